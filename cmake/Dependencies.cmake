@@ -1,0 +1,21 @@
+# Every external package the project uses, found once for all folders.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ZMQ REQUIRED IMPORTED_TARGET libzmq)
+find_package(cppzmq REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(Threads REQUIRED)
+
+if(DADOVIZUD_BUILD_UI)
+  find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network)
+  find_package(pugixml REQUIRED)
+  pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+  pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+endif()
+
+if(DADOVIZUD_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(DADOVIZUD_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,38 @@
+# Adds a folder when it has a CMakeLists.txt; folders appear as their windows
+# are built.
+function(dadovizud_add_folder dir)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endfunction()
+
+# A library made of every .cpp file of its folder. Folders are shared by
+# several developers, so new files join the target without editing the list.
+function(dadovizud_folder_library target)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# A GoogleTest executable from every .cpp file of a test folder. Extra
+# arguments are the libraries under test. Tests run offscreen and are told
+# where "skin.zip" and the stand-in programs are. A folder with its own
+# TestMain.cpp (Qt tests need a QApplication) gets no GoogleTest main.
+function(dadovizud_folder_tests target)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/TestMain.cpp)
+    set(gtest_main_target GTest::gtest)
+  else()
+    set(gtest_main_target GTest::gtest_main)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARGN} ${gtest_main_target} GTest::gmock Threads::Threads)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DADOVIZUD_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+endfunction()

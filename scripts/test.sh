@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the main
+# build under CTest, then the sanitizer builds and the bounded fuzz runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
+
+for stage in scripts/stages/*.sh; do
+  [ -e "$stage" ] || continue
+  echo "== $(basename "$stage")"
+  bash "$stage"
+done
+echo "All tests passed."
