@@ -1,0 +1,24 @@
+#include "link/TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextEncoding, RoundTripsChineseThroughGbk)
+{
+    const std::string utf8 = "设备信息 ABC";
+    const std::string gbk = Utf8ToAnsi(utf8);
+    EXPECT_EQ(gbk, "\xC9\xE8\xB1\xB8\xD0\xC5\xCF\xA2 ABC");
+    EXPECT_EQ(AnsiToUtf8(gbk), utf8);
+}
+
+TEST(TextEncoding, InvalidInputIsReturnedUnchanged)
+{
+    const std::string notUtf8 = "\xC9\xE8\xFF";
+    EXPECT_EQ(Utf8ToAnsi(notUtf8), notUtf8);
+    const std::string notGbk = "\x81";
+    EXPECT_EQ(AnsiToUtf8(notGbk), notGbk);
+}
+
+TEST(TextEncoding, CharactersWithoutGbkFormBecomeQuestionMarks)
+{
+    EXPECT_EQ(Utf8ToAnsi("a\xF0\x9F\x98\x80" "b"), "a?b");
+}
