@@ -8,7 +8,10 @@ namespace {
 // One iconv conversion descriptor, closed on scope exit.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from)
+        : m_cd(iconv_open(to, from))
+    {
+    }
     ~Converter()
     {
         if (valid()) {

@@ -26,10 +26,10 @@ LocalTime SystemClock::Now() const
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm tm{};
+    std::tm tm {};
     localtime_r(&seconds, &tm);
-    return LocalTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                     tm.tm_min,         tm.tm_sec,     static_cast<int>(ms)};
+    return LocalTime {
+        tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms)};
 }
 
 int64_t SystemClock::UnixTime() const
@@ -43,17 +43,17 @@ int SystemClock::TimeZoneBiasMinutes() const
     // northern hemisphere may be daylight time in the southern one, so take
     // the smaller of January and July as the standard offset east of UTC.
     std::time_t now = std::time(nullptr);
-    std::tm tm{};
+    std::tm tm {};
     localtime_r(&now, &tm);
     auto offsetAt = [&](int month) {
-        std::tm probe{};
+        std::tm probe {};
         probe.tm_year = tm.tm_year;
         probe.tm_mon = month;
         probe.tm_mday = 1;
         probe.tm_hour = 12;
         probe.tm_isdst = -1;
         std::time_t t = mktime(&probe);
-        std::tm local{};
+        std::tm local {};
         localtime_r(&t, &local);
         return local.tm_gmtoff;
     };

@@ -27,8 +27,8 @@ std::string DefaultRoot(char upperLetter)
     } else {
         base = "/tmp";
     }
-    return base + "/dadovizud/drive_" +
-           static_cast<char>(std::tolower(static_cast<unsigned char>(upperLetter)));
+    return base + "/dadovizud/drive_"
+        + static_cast<char>(std::tolower(static_cast<unsigned char>(upperLetter)));
 }
 
 } // namespace
@@ -70,7 +70,7 @@ void SetDriveRoot(char letter, const std::string& root)
 bool IsFixedDrive(char letter)
 {
     const std::string root = DriveRoot(letter);
-    struct stat info {};
+    struct stat info { };
     return !root.empty() && ::stat(root.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

@@ -20,5 +20,7 @@ TEST(TextEncoding, InvalidInputIsReturnedUnchanged)
 
 TEST(TextEncoding, CharactersWithoutGbkFormBecomeQuestionMarks)
 {
-    EXPECT_EQ(Utf8ToAnsi("a\xF0\x9F\x98\x80" "b"), "a?b");
+    EXPECT_EQ(Utf8ToAnsi("a\xF0\x9F\x98\x80"
+                         "b"),
+        "a?b");
 }

@@ -1,8 +1,7 @@
 #include "platform/DriveMap.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 TEST(DriveMap, MapsDriveLetterPathsUnderTheirRoot)
 {

@@ -4,10 +4,10 @@
 
 // Which variants a window's skin exists in.
 enum class SkinVariants {
-    All,          // plain, "_px10", "_px20", each with and without "_en"
-    PanelOnly,    // "_px10" or "_px20" (any model but "PX20" takes "_px10"), with and without "_en"
+    All, // plain, "_px10", "_px20", each with and without "_en"
+    PanelOnly, // "_px10" or "_px20" (any model but "PX20" takes "_px10"), with and without "_en"
     LanguageOnly, // no model suffix, with and without "_en"
-    ModelOnly,    // plain, "_px10" or "_px20", no language suffix
+    ModelOnly, // plain, "_px10" or "_px20", no language suffix
 };
 
 // The controller model and interface language a window was created with;
