@@ -1,5 +1,7 @@
 #include "app/CrashDump.h"
 
+#include "platform/ManualClock.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -9,14 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-class FixedClock final : public IClock {
-public:
-    uint32_t TickCount() const override { return 0; }
-    LocalTime Now() const override { return {2024, 5, 1, 13, 45, 10, 0}; }
-    int64_t UnixTime() const override { return 0; }
-    int TimeZoneBiasMinutes() const override { return 0; }
-};
 
 std::string ReadFile(const std::filesystem::path& path)
 {
@@ -40,7 +34,7 @@ template<typename Crash> int RunCrashingChild(const std::string& folder, Crash c
 {
     const pid_t pid = fork();
     if (pid == 0) {
-        SetClock(std::make_shared<FixedClock>());
+        SetClock(std::make_shared<ManualClock>(LocalTime {2024, 5, 1, 13, 45, 10, 0}));
         InstallCrashHandler(folder);
         crash();
         _exit(0);

@@ -1,22 +1,15 @@
 #include "platform/Clock.h"
 
+#include "platform/ManualClock.h"
+
 #include <gtest/gtest.h>
-
-namespace {
-
-class FixedClock final : public IClock {
-public:
-    uint32_t TickCount() const override { return 1234; }
-    LocalTime Now() const override { return {2024, 3, 5, 9, 7, 2, 45}; }
-    int64_t UnixTime() const override { return 1709600822; }
-    int TimeZoneBiasMinutes() const override { return -480; }
-};
-
-} // namespace
 
 TEST(Clock, InstalledClockReplacesTheSystemClockUntilRestored)
 {
-    SetClock(std::make_shared<FixedClock>());
+    auto manual = std::make_shared<ManualClock>(LocalTime {2024, 3, 5, 9, 7, 2, 45}, -480);
+    manual->SetTickCount(1234);
+    manual->SetUnixTime(1709600822);
+    SetClock(manual);
     EXPECT_EQ(Clock().TickCount(), 1234u);
     EXPECT_EQ(Clock().TimeZoneBiasMinutes(), -480);
     SetClock(nullptr);
@@ -31,4 +24,17 @@ TEST(Clock, SystemLocalTimeHasValidFields)
     EXPECT_LE(now.month, 12);
     EXPECT_GE(now.millisecond, 0);
     EXPECT_LT(now.millisecond, 1000);
+}
+
+TEST(ManualClock, AdvanceCarriesMillisecondsIntoSecondsAndWrapsTheTick)
+{
+    ManualClock clock;
+    clock.SetTickCount(0xFFFFFF00u);
+    clock.SetUnixTime(100);
+    clock.Advance(600);
+    clock.Advance(600);
+    EXPECT_EQ(clock.UnixTime(), 101);
+    EXPECT_EQ(clock.TickCount(), 0xFFFFFF00u + 1200u);
+    clock.Advance(800);
+    EXPECT_EQ(clock.UnixTime(), 102);
 }
