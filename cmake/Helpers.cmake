@@ -1,6 +1,12 @@
 # Adds a folder when it has a CMakeLists.txt; folders appear as their windows
-# are built.
+# are built. DADOVIZUD_SKIP lists folders to leave out of a local build (for
+# example one that someone is in the middle of changing).
+set(DADOVIZUD_SKIP "" CACHE STRING "Folders to leave out of the build")
 function(dadovizud_add_folder dir)
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  if(relative IN_LIST DADOVIZUD_SKIP)
+    return()
+  endif()
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
     add_subdirectory(${dir})
   endif()
