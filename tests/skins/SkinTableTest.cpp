@@ -1,0 +1,86 @@
+#include "ui/framework/SkinTable.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+
+TEST(SkinTable, ExpandsRowsIntoTheFilesTheirWindowsLoad)
+{
+    struct Case {
+        const char* windowClass;
+        SkinFace face;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"VoDiviravEZUduru", SkinFace::Desktop, {"skin_devinfo.xml", "skin_devinfo_en.xml"}},
+        {"VoDiviravEZUduru", SkinFace::Panel,
+            {"skin_index_px10.xml", "skin_index_px10_en.xml", "skin_index_px20.xml",
+                "skin_index_px20_en.xml"}},
+        {"KdCloudDataManage", SkinFace::Desktop, {"skin_datamanage.xml", "skin_datamanage_en.xml"}},
+        {"KdDeviceDisk", SkinFace::Desktop, {"skin_kddrive.xml", "skin_kddrive_en.xml"}},
+        {"KdAdFrame", SkinFace::Desktop, {"skin_ad.xml"}},
+        {"KdAdFrame", SkinFace::Panel, {"skin_ad_px10.xml", "skin_ad_px20.xml"}},
+    };
+    for (const Case& c : cases) {
+        const SkinWindow* window = SkinTable::Find(c.windowClass, c.face);
+        ASSERT_NE(window, nullptr) << c.windowClass;
+        EXPECT_EQ(SkinTable::Files(*window), c.files) << c.windowClass;
+    }
+}
+
+TEST(SkinTable, FindsTheFaceOfTheMainWindowByModel)
+{
+    struct Case {
+        const char* model;
+        const char* page;
+    };
+    // A model that is none of the three known ones is not a panel.
+    const Case cases[] = {{"Normal", "devinfo"}, {"PX10", "index"}, {"PX20", "index"}, {"px20", "devinfo"}};
+    for (const Case& c : cases) {
+        const SkinWindow* window
+            = SkinTable::Find("VoDiviravEZUduru", SkinTable::FaceOf(SkinVariant(c.model, "")));
+        ASSERT_NE(window, nullptr) << c.model;
+        EXPECT_STREQ(window->page, c.page) << c.model;
+    }
+    EXPECT_EQ(SkinTable::Find("NoSuchFrame", SkinFace::Desktop), nullptr);
+}
+
+TEST(SkinTable, OnlyThePanelPopupHasATitleLabel)
+{
+    auto hasTitle = [](SkinFace face) {
+        const std::vector<std::string>& controls = SkinTable::Find("KdAdFrame", face)->controls;
+        return std::find(controls.begin(), controls.end(), AdPopup::LabelTitle) != controls.end();
+    };
+    EXPECT_TRUE(hasTitle(SkinFace::Panel));
+    EXPECT_FALSE(hasTitle(SkinFace::Desktop));
+}
+
+TEST(SkinTable, ExpandsListLinesIntoNumberedControls)
+{
+    const std::vector<std::string>& controls = SkinTable::Find("KdDeviceDisk", SkinFace::Desktop)->controls;
+    const std::set<std::string> names(controls.begin(), controls.end());
+    EXPECT_TRUE(names.count("modify_6"));
+    EXPECT_FALSE(names.count("modify_7"));
+    EXPECT_TRUE(names.count("msg_2"));
+    EXPECT_EQ(names.size(), controls.size()) << "a control is listed twice";
+}
+
+TEST(SkinTable, NamesKeyPicturesByModelKeyAndState)
+{
+    EXPECT_EQ(SkinTable::KeyImage(SkinVariant("PX10", "Chinese"), 1, false), "PX10E-F1-0.bmp");
+    EXPECT_EQ(SkinTable::KeyImage(SkinVariant("PX10", "English"), 6, true), "PX10E-F6-1.bmp");
+    EXPECT_EQ(SkinTable::KeyImage(SkinVariant("PX20", "Chinese"), 7, true), "PX20-F7-1.png");
+    EXPECT_EQ(SkinTable::KeyImage(SkinVariant("PX20", "Chinese"), 3, false), "PX20-F3-0.bmp");
+
+    const std::vector<std::string> all = SkinTable::KeyImages();
+    EXPECT_EQ(all.size(), 28u);
+    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
+}
+
+TEST(SkinTable, EveryRowListsEachControlOnce)
+{
+    for (const SkinWindow& window : SkinTable::Windows()) {
+        const std::set<std::string> names(window.controls.begin(), window.controls.end());
+        EXPECT_EQ(names.size(), window.controls.size()) << window.windowClass << " " << window.page;
+    }
+}

@@ -1,0 +1,211 @@
+#include "ui/framework/SkinTable.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Joins groups of names into one list.
+Names Join(std::initializer_list<Names> groups)
+{
+    Names all;
+    for (const Names& group : groups) {
+        all.insert(all.end(), group.begin(), group.end());
+    }
+    return all;
+}
+
+// Returns prefix + n for every prefix and every line n below `lines`.
+Names Lines(int lines, std::initializer_list<const char*> prefixes)
+{
+    Names names;
+    for (int line = 0; line < lines; ++line) {
+        for (const char* prefix : prefixes) {
+            names.push_back(prefix + std::to_string(line));
+        }
+    }
+    return names;
+}
+
+Names StatusNames()
+{
+    Names names;
+    for (const StatusOverview::Row& row : StatusOverview::kRows) {
+        names.insert(names.end(), {row.layout, row.label, row.marker});
+    }
+    return names;
+}
+
+Names DesktopNames()
+{
+    using namespace MainDesktop;
+    return {Switch, Select, CloseBtn, OptDevInfo, OptDataMag, OptRemote, OptOlFix, OptDAnalyze, OptDeviceDisk,
+        OptSystemSet, TextDev, TextModel, TextBrand, TextType, TextMaker, TextAgent, TextCompany, TextName,
+        TextUPhone, TextMail, TextAddress, TextSPhone, TextCode, LabTips, LabItems, BtnEdit};
+}
+
+Names PanelNames()
+{
+    using namespace DashboardControls;
+    Names names(std::begin(MainPanel::kSoftKeys), std::end(MainPanel::kSoftKeys));
+    names.insert(names.end(), {MainPanel::LabBottom, LabRun, LabIdle, LabEstop, LabOff, LabReserve});
+    return names;
+}
+
+std::vector<SkinElement> DashboardElements()
+{
+    using namespace DashboardControls;
+    return {{SkinElements::TimeLine, TimeLine1}, {SkinElements::Pie, Pie1}, {SkinElements::CirCle, CirCle1},
+        {SkinElements::CirCle, CirCle2}, {SkinElements::Line, Line1}};
+}
+
+std::vector<SkinElement> PageElements()
+{
+    using namespace SkinElements;
+    return {{DataManage, nullptr}, {Remote, nullptr}, {OnlineFix, nullptr}, {DataAnalyze, nullptr},
+        {DeviceDisk, nullptr}, {SystemSet, nullptr}};
+}
+
+Names DataManageNames()
+{
+    using namespace DataManagePage;
+    return {Inform, LabStatus, LabMTip, LabMStatus, LabMNTip, LabNum, TreeMtc, TreeOpcUa, TreeBackup, CkbMtc,
+        CkbOpcUa, CkbBackup, TipBackup};
+}
+
+Names RemoteNames()
+{
+    using namespace RemotePage;
+    return {LabFirst, LabRFirst, LabRSecond, GbKdCloud, GbRemote, GbFrame, LabAccount, TxtAccount,
+        TreeKdCloud, TreeRemote, CkbKdCloud, CkbRemote, LabRStatus, LabNStatus, TextNTip, BtnRemote,
+        BtnKdCloud, BtnBindManage};
+}
+
+Names RepairNames()
+{
+    using namespace RepairPage;
+    return Join({{LabPost, LabPostCode, LabWarn, BtnPost, BtnPostCode, RTip, ListStatus, ListFix, BtnPrePage,
+                     BtnNextPage},
+        Lines(kLines, {FixItem, FixDate, FixCode, FixStatus, FixName, FixLook})});
+}
+
+Names AnalyzeNames()
+{
+    using namespace AnalyzePage;
+    return {BtnTable, LabOpenRate, LabOeeRate, LabRuntime, LabIdletime, LabEstopTime, LabOfflineTime,
+        LabErrorNum, LabWarnNum, LabInfoNum};
+}
+
+Names DriveNames()
+{
+    using namespace DrivePage;
+    return Join({{TxtTotal, TxtSize, CkbDisk, LabKdCloud, ListFolder, ListMessage, BtnNowSync, BtnStopSync,
+                     BtnPPage, BtnNPage, BtnFileAdd, BtnFileFresh},
+        Lines(kFolderLines, {FileItem, CloudName, LocalName, State, Unbind, Delete, Modify}),
+        Lines(kLogLines, {LogItem, LogTip, LogMsg})});
+}
+
+Names SettingsNames()
+{
+    using namespace SettingsPage;
+    return {CobLanguage, EditIp, BtnOk, EditTime, BtnTok, OptOpen, OptClose, CkbLock};
+}
+
+std::vector<SkinWindow> BuildTable()
+{
+    const Names ad = {AdPopup::BtnClose, AdPopup::TextMessage, AdPopup::BtnCheck};
+    // The main window has a face per kind of model; its desktop pages are
+    // windows of their own skins, embedded by the page containers.
+    return {
+        {"VoDiviravEZUduru", SkinFace::Desktop, "devinfo", SkinVariants::All, nullptr,
+            Join({DesktopNames(), StatusNames()}), PageElements()},
+        {"VoDiviravEZUduru", SkinFace::Panel, "index", SkinVariants::All, nullptr,
+            Join({PanelNames(), StatusNames()}), DashboardElements()},
+        {"KdCloudDataManage", SkinFace::Desktop, "datamanage", SkinVariants::LanguageOnly,
+            SkinElements::DataManage, DataManageNames(), {}},
+        {"KdCloudRemote", SkinFace::Desktop, "remote", SkinVariants::LanguageOnly, SkinElements::Remote,
+            RemoteNames(), {}},
+        {"KdCloudOnlineFix", SkinFace::Desktop, "onlinefix", SkinVariants::LanguageOnly,
+            SkinElements::OnlineFix, RepairNames(), {}},
+        {"KdDataAnalyze", SkinFace::Desktop, "analyze", SkinVariants::LanguageOnly, SkinElements::DataAnalyze,
+            AnalyzeNames(), {}},
+        {"KdSystemSet", SkinFace::Desktop, "systemset", SkinVariants::LanguageOnly, SkinElements::SystemSet,
+            SettingsNames(), {}},
+        {"KdDeviceDisk", SkinFace::Desktop, "kddrive", SkinVariants::LanguageOnly, SkinElements::DeviceDisk,
+            DriveNames(), {}},
+        {"KdAdFrame", SkinFace::Desktop, "ad", SkinVariants::ModelOnly, nullptr, ad, {}},
+        {"KdAdFrame", SkinFace::Panel, "ad", SkinVariants::ModelOnly, nullptr,
+            Join({ad, {AdPopup::LabelTitle}}), {}},
+    };
+}
+
+std::vector<const char*> FaceModels(SkinFace face)
+{
+    switch (face) {
+    case SkinFace::Desktop:
+        return {"Normal"};
+    case SkinFace::Panel:
+        return {"PX10", "PX20"};
+    case SkinFace::Any:
+        break;
+    }
+    return {"Normal", "PX10", "PX20"};
+}
+
+} // namespace
+
+const std::vector<SkinWindow>& SkinTable::Windows()
+{
+    static const std::vector<SkinWindow> table = BuildTable();
+    return table;
+}
+
+const SkinWindow* SkinTable::Find(std::string_view windowClass, SkinFace face)
+{
+    for (const SkinWindow& window : Windows()) {
+        if (windowClass == window.windowClass && (window.face == face || window.face == SkinFace::Any)) {
+            return &window;
+        }
+    }
+    return nullptr;
+}
+
+SkinFace SkinTable::FaceOf(const SkinVariant& variant)
+{
+    return variant.IsPanel() ? SkinFace::Panel : SkinFace::Desktop;
+}
+
+std::vector<std::string> SkinTable::Files(const SkinWindow& window)
+{
+    std::vector<std::string> files;
+    for (const char* model : FaceModels(window.face)) {
+        for (const char* language : {"Chinese", "English"}) {
+            std::string file = SkinVariant(model, language).SkinFile(window.page, window.variants);
+            if (std::find(files.begin(), files.end(), file) == files.end()) {
+                files.push_back(std::move(file));
+            }
+        }
+    }
+    return files;
+}
+
+std::string SkinTable::KeyImage(const SkinVariant& variant, int key, bool pressed)
+{
+    const std::string prefix = variant.Model() == "PX20" ? "PX20-F" : "PX10E-F";
+    return prefix + std::to_string(key) + (pressed ? "-1" : "-0") + (key == 7 ? ".png" : ".bmp");
+}
+
+std::vector<std::string> SkinTable::KeyImages()
+{
+    std::vector<std::string> images;
+    for (const char* model : {"PX10", "PX20"}) {
+        for (int key = 1; key <= 7; ++key) {
+            for (bool pressed : {false, true}) {
+                images.push_back(KeyImage(SkinVariant(model, "Chinese"), key, pressed));
+            }
+        }
+    }
+    return images;
+}
