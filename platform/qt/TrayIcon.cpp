@@ -1,0 +1,99 @@
+#include "platform/qt/TrayIcon.h"
+
+#include "link/TextEncoding.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace {
+
+// Lead bytes of GBK's two-byte characters; every other byte is one character.
+bool IsGbkLeadByte(unsigned char byte)
+{
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
+bool IsGbkTrailByte(unsigned char byte)
+{
+    return byte >= 0x40 && byte <= 0xFE && byte != 0x7F;
+}
+
+} // namespace
+
+TrayIcon::TrayIcon(const QIcon& icon)
+    : m_menu(std::make_unique<QMenu>())
+    , m_icon(std::make_unique<QSystemTrayIcon>(icon))
+{
+    QAction* exit = m_menu->addAction(QStringLiteral("Exit"));
+    exit->setData(kExitCommand);
+    QObject::connect(exit, &QAction::triggered, [this] {
+        Remove();
+        if (m_onExit) {
+            m_onExit();
+        }
+    });
+    m_icon->setContextMenu(m_menu.get());
+    QObject::connect(
+        m_icon.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger && m_onLeftClick) {
+                m_onLeftClick();
+            }
+        });
+}
+
+TrayIcon::~TrayIcon()
+{
+    Remove();
+}
+
+void TrayIcon::Add(const std::string& toolTip)
+{
+    SetToolTip(toolTip);
+    m_icon->show();
+    m_added = true;
+}
+
+void TrayIcon::Modify(const std::string& toolTip)
+{
+    SetToolTip(toolTip);
+}
+
+void TrayIcon::Remove()
+{
+    m_icon->hide();
+    m_added = false;
+}
+
+void TrayIcon::SetOnLeftClick(std::function<void()> handler)
+{
+    m_onLeftClick = std::move(handler);
+}
+
+void TrayIcon::SetOnExit(std::function<void()> handler)
+{
+    m_onExit = std::move(handler);
+}
+
+std::string TrayIcon::CutToolTip(const std::string& text)
+{
+    size_t end = 0;
+    while (end < text.size()) {
+        const bool pair = IsGbkLeadByte(static_cast<unsigned char>(text[end])) && end + 1 < text.size()
+            && IsGbkTrailByte(static_cast<unsigned char>(text[end + 1]));
+        const size_t next = end + (pair ? 2 : 1);
+        if (next > kMaxToolTipBytes) {
+            break;
+        }
+        end = next;
+    }
+    return text.substr(0, end);
+}
+
+void TrayIcon::SetToolTip(const std::string& toolTip)
+{
+    m_toolTip = CutToolTip(toolTip);
+    m_icon->setToolTip(QString::fromStdString(AnsiToUtf8(m_toolTip)));
+}
+
+void SweepDeadTrayIcons() { }
