@@ -48,12 +48,12 @@ QString NameFilter(const std::string& filterName, const std::string& pattern)
     return FromAnsi(filterName) + QStringLiteral(" (") + globs.join(' ') + QLatin1Char(')');
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
     int id;
     QMessageBox::ButtonRole role;
 };
 
-std::vector<ButtonSpec> ButtonsOf(unsigned type)
+std::vector<ButtonChoice> ButtonsOf(unsigned type)
 {
     switch (type & IDesktop::MB_TYPEMASK) {
     case IDesktop::MB_OKCANCEL:
@@ -99,9 +99,9 @@ QMessageBox::Icon IconOf(unsigned type)
 }
 
 // The button that closing the box stands for.
-int EscapeId(const std::vector<ButtonSpec>& buttons)
+int EscapeId(const std::vector<ButtonChoice>& buttons)
 {
-    for (const ButtonSpec& button : buttons) {
+    for (const ButtonChoice& button : buttons) {
         if (button.id == IDesktop::IDCANCEL) {
             return button.id;
         }
@@ -119,13 +119,13 @@ int QtDesktop::MessageBoxEx(
     box.setTextFormat(Qt::PlainText);
 
     const bool chinese = languageId == kLanguageChinese;
-    const std::vector<ButtonSpec> specs = ButtonsOf(type);
-    const int escapeId = EscapeId(specs);
+    const std::vector<ButtonChoice> choices = ButtonsOf(type);
+    const int escapeId = EscapeId(choices);
     std::vector<std::pair<QPushButton*, int>> buttons;
-    for (const ButtonSpec& spec : specs) {
-        QPushButton* button = box.addButton(ButtonText(spec.id, chinese), spec.role);
-        buttons.emplace_back(button, spec.id);
-        if (spec.id == escapeId) {
+    for (const ButtonChoice& choice : choices) {
+        QPushButton* button = box.addButton(ButtonText(choice.id, chinese), choice.role);
+        buttons.emplace_back(button, choice.id);
+        if (choice.id == escapeId) {
             box.setEscapeButton(button);
         }
     }
