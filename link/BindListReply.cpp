@@ -1,0 +1,87 @@
+#include "link/BindListReply.h"
+
+#include "link/LinkErrorOutput.h"
+#include "link/TextEncoding.h"
+
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+// Copies a text member converted to the ANSI code page; anything else leaves
+// the target as it is.
+void ReadText(const json& object, const char* key, std::string& into)
+{
+    if (const auto found = object.find(key); found != object.end() && found->is_string()) {
+        into = Utf8ToAnsi(found->get<std::string>());
+    }
+}
+
+BindListEntry ReadEntry(const json& item, bool chineseDisplay)
+{
+    BindListEntry entry;
+    if (const auto type = item.find("accounttype"); type != item.end() && *type == "kdcloud") {
+        entry.accountTypeText = Utf8ToAnsi("铿朵云账号");
+    }
+    ReadText(item, "username", entry.username);
+    ReadText(item, "names", entry.names);
+    ReadText(item, "phone", entry.phone);
+    ReadText(item, "usertype", entry.usertype);
+    if (chineseDisplay && entry.usertype == "observer") {
+        entry.usertype = Utf8ToAnsi("观察员");
+    } else if (chineseDisplay && entry.usertype == "admin") {
+        entry.usertype = Utf8ToAnsi("管理员");
+    }
+    ReadText(item, "company", entry.company);
+    return entry;
+}
+
+} // namespace
+
+BindListReply BindListReply::Parse(const std::string& text, bool chineseDisplay)
+{
+    BindListReply reply;
+    try {
+        const json root = json::parse(text);
+        if (!root.is_object()) {
+            throw json::type_error::create(302, "a bind reply must be an object", &root);
+        }
+        if (const auto result = root.find("result"); result != root.end() && result->is_string()) {
+            reply.result = result->get<std::string>();
+        }
+        if (const auto message = root.find("message"); message != root.end() && message->is_string()) {
+            reply.message = message->get<std::string>();
+        }
+        if (const auto errorno = root.find("errorno"); errorno != root.end() && errorno->is_number()) {
+            reply.errorno = errorno->get<int>();
+        }
+        if (reply.result == "fail") {
+            return reply;
+        }
+        // An administrator reply has no counts; a count of another type is
+        // an error.
+        if (root.contains("allnum")) {
+            reply.allnum = root.at("allnum").get<int>();
+        }
+        if (root.contains("kdcloudnum")) {
+            reply.kdcloudnum = root.at("kdcloudnum").get<int>();
+        }
+        if (const auto admin = root.find("adminuser"); admin != root.end() && admin->is_object()) {
+            ReadText(*admin, "username", reply.admin.username);
+            ReadText(*admin, "names", reply.admin.names);
+            ReadText(*admin, "phone", reply.admin.phone);
+            ReadText(*admin, "usertype", reply.admin.usertype);
+        }
+        if (const auto list = root.find("value"); list != root.end() && list->is_array()) {
+            for (const json& item : *list) {
+                if (item.is_object()) {
+                    reply.entries.push_back(ReadEntry(item, chineseDisplay));
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        WriteLinkError(error);
+    }
+    return reply;
+}

@@ -1,0 +1,57 @@
+#include "link/SyncFolder.h"
+
+#include "link/TextEncoding.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+const json* Member(const json& item, const char* key)
+{
+    if (!item.is_object()) {
+        return nullptr;
+    }
+    const auto found = item.find(key);
+    return found == item.end() ? nullptr : &*found;
+}
+
+void ReadText(const json& item, const char* key, std::string& into)
+{
+    if (const json* value = Member(item, key); value && value->is_string()) {
+        into = value->get<std::string>();
+    }
+}
+
+void ReadFlag(const json& item, const char* key, bool& into)
+{
+    if (const json* value = Member(item, key); value && value->is_boolean()) {
+        into = value->get<bool>();
+    }
+}
+
+} // namespace
+
+SyncFolder SyncFolder::FromJson(const json& item)
+{
+    SyncFolder folder;
+    ReadText(item, "RepoId", folder.repoId);
+    ReadText(item, "RepoName", folder.repoName);
+    folder.repoName = Utf8ToAnsi(folder.repoName);
+    ReadText(item, "WorkTree", folder.workTree);
+    folder.workTree = Utf8ToAnsi(folder.workTree);
+    ReadFlag(item, "AutoSync", folder.autoSync);
+    ReadFlag(item, "SyncLocal", folder.syncLocal);
+    if (const json* state = Member(item, "SyncState"); state && state->is_number_integer()) {
+        const auto value = state->get<long long>();
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+            folder.syncState = static_cast<int>(value);
+        }
+    }
+    ReadText(item, "SyncError", folder.syncError);
+    ReadText(item, "RepoSize", folder.repoSize);
+    ReadText(item, "RepoPermission", folder.repoPermission);
+    return folder;
+}

@@ -1,0 +1,102 @@
+#include "link/AdapterRequestChannel.h"
+
+#include "FakeAdapter.h"
+#include "link/AdapterClient.h"
+#include "link/KdZmqReceive.h"
+
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+using nlohmann::json;
+
+namespace {
+
+std::string ConfigReply(const std::string& value)
+{
+    return json {{"ID", "ADAPTER_REP_CONFIG"}, {"Items", {{{"Value", value}}}}}.dump();
+}
+
+// Opens once, stays open.
+class Gate {
+public:
+    void Open()
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    void Wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_open; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+};
+
+} // namespace
+
+TEST(AdapterRequestChannel, ProductionDefaults)
+{
+    const AdapterLinkOptions options;
+    EXPECT_EQ(options.endpoint, "tcp://localhost:9026");
+    EXPECT_EQ(options.receiveTimeoutMs, 10000);
+    EXPECT_FALSE(options.processCheck);
+    EXPECT_STREQ(KdZmqReceive::kDefaultEndpoint, "tcp://127.0.0.1:9029");
+}
+
+TEST(AdapterRequestChannel, SilentAdapterTimesOutAndALateReplyIsNeverTakenForTheNext)
+{
+    Gate firstMayReply;
+    int served = 0;
+    FakeAdapter adapter([&](const std::string&) {
+        if (++served == 1) {
+            firstMayReply.Wait();
+            return ConfigReply("late reply to the first request");
+        }
+        return ConfigReply("second");
+    });
+    FakeProcesses processes {"KdCloudAdapter.exe"};
+    AdapterClient client(processes.Options(adapter, 150));
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(client.CLIENT_REQ_CONFIG());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "adapter server is error\n");
+
+    // The late reply goes out before the adapter reads the second request.
+    firstMayReply.Open();
+    EXPECT_TRUE(client.CLIENT_REQ_CONFIG());
+    EXPECT_EQ(client.configValue(), "second");
+    EXPECT_EQ(adapter.requests().size(), 2u);
+}
+
+TEST(AdapterRequestChannel, SendsNothingWhenNoAdapterProcessRuns)
+{
+    FakeAdapter adapter([](const std::string&) { return std::string("pong"); });
+    FakeProcesses processes {"Corvane.exe", "KdCloudAdapter"};
+    AdapterRequestChannel channel(processes.Options(adapter));
+
+    EXPECT_EQ(channel.Exchange("ping"), std::nullopt);
+    processes.Start("ZuZorodid.exe");
+    EXPECT_EQ(channel.Exchange("second ping"), "pong");
+    EXPECT_EQ(adapter.requests(), std::vector<std::string> {"second ping"});
+}
+
+TEST(AdapterRequestChannel, RefusesRepliesThatDoNotFitTheReplyBuffer)
+{
+    constexpr size_t limit = AdapterRequestChannel::kReplyBufferSize;
+    FakeAdapter adapter([](const std::string& request) { return std::string(std::stoul(request), 'x'); });
+    FakeProcesses processes {"KdCloudAdapter.exe"};
+    AdapterRequestChannel channel(processes.Options(adapter));
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(channel.Exchange(std::to_string(limit)), std::nullopt);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("too large"), std::string::npos);
+    const auto largest = channel.Exchange(std::to_string(limit - 1));
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->size(), limit - 1);
+}
