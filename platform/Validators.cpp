@@ -9,9 +9,11 @@ namespace {
 // grows with the text, from exhausting the stack on a pasted block of text.
 constexpr size_t kMaxCheckedLength = 254;
 
-// Phone and e-mail keep the POSIX extended grammar the forms have always
-// used. In that grammar a backslash inside brackets is an ordinary character,
-// so "[...\-_\.]" is the range '\'..'_' plus '\' and '.', not a hyphen.
+// Phone and e-mail use the POSIX extended grammar. In that grammar a
+// backslash inside brackets is an ordinary character, so the local part's
+// set "[0-9A-Za-z\-_\.]" as written would be the range '\'..'_' and refuse
+// every address with a hyphen. The set meant is letters, digits, '-', '_'
+// and '.', written here with the hyphen first so that it stands for itself.
 const std::regex& PhonePattern()
 {
     static const std::regex pattern("([0-9]{11})", std::regex::extended);
@@ -21,7 +23,7 @@ const std::regex& PhonePattern()
 const std::regex& EmailPattern()
 {
     static const std::regex pattern(
-        R"(([0-9A-Za-z\-_\.]+)@([0-9a-z]+\.[a-z]{2,3}(\.[a-z]{2})?))", std::regex::extended);
+        R"(([-0-9A-Za-z_.]+)@([0-9a-z]+\.[a-z]{2,3}(\.[a-z]{2})?))", std::regex::extended);
     return pattern;
 }
 

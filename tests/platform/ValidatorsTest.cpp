@@ -40,10 +40,10 @@ TEST(Validators, EmailNeedsLowerCaseDomainWithShortEnding)
         {"@kd.com", false},
         {"user@kd.com trailing", false},
         {"x user@kd.com", false},
-        // The bracket "[...\-_\.]" in the POSIX grammar holds '\' to '_' and '.',
-        // so a backslash passes and a hyphen does not.
-        {"a\\b@kd.com", true},
-        {"first-last@kd.com", false},
+        // The local part takes letters, digits, '-', '_' and '.', nothing else.
+        {"first-last@kd.com", true},
+        {"a\\b@kd.com", false},
+        {"a]b@kd.com", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsValidEmail(c.text), c.valid) << c.text;
