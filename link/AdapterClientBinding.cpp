@@ -1,6 +1,7 @@
 // Requests about the accounts bound to the device, repair reports and the
 // remote-support session.
 #include "link/AdapterClient.h"
+#include "link/JsonNumber.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,7 +47,7 @@ bool AdapterClient::BindRequest(
                 success = result.get<std::string>() == "success";
             }
             if (const json& number = reply["errorno"]; number.is_number()) {
-                errorno = number.get<int>(); // 1011.0 counts as 1011
+                errorno = ToInt32(number); // 1011.0 counts as 1011
             }
             if (const json& text = reply["message"]; text.is_string()) {
                 message = text.get<std::string>();
@@ -108,8 +109,8 @@ bool AdapterClient::CLIENT_REQ_REPAIRPICTURE(const std::string& path, std::strin
             bucketName = reply["Bucketname"].get<std::string>();
             fileName = reply["Filename"].get<std::string>();
             fileMd5 = reply["filemd5_"].get<std::string>();
-            size = reply["Size"].get<int>();
-            resultCode = reply["ResultCode"].get<int>();
+            size = ToInt32(reply["Size"]);
+            resultCode = ToInt32(reply["ResultCode"]);
         });
 }
 
@@ -126,7 +127,7 @@ FastCodeResult AdapterClient::ADAPTERUI_REQ_FASTCODE()
     FastCodeResult result;
     Request(Needs::Adapter, "ADAPTERUI_REQ_FASTCODE", json::object(), Stamped::Yes, "ADAPTER_REP_FASTCODE",
         [&](json& reply, const std::string&) {
-            result.status = reply["status"].get<int>();
+            result.status = ToInt32(reply["status"]);
             result.key = reply["key"].get<std::string>();
             result.fastcode = reply["fastcode"].get<std::string>();
         });
@@ -138,7 +139,7 @@ int AdapterClient::ADAPTERUI_REQ_UPDATEFASTCODE(const std::string& password)
     int result = -1;
     Request(Needs::Adapter, "ADAPTERUI_REQ_UPDATEFASTCODE", {{"password", password}}, Stamped::No,
         "ADAPTERUI_REP_UPDATEFASTCODE",
-        [&](json& reply, const std::string&) { result = reply["result"].get<int>(); });
+        [&](json& reply, const std::string&) { result = ToInt32(reply["result"]); });
     return result;
 }
 
@@ -147,6 +148,6 @@ int AdapterClient::ADAPTERUI_REQ_STOPREMOTESUPPORT(const std::string& command)
     int result = -1;
     Request(Needs::Adapter, "ADAPTERUI_REQ_STOPREMOTESUPPORT", {{"Command", command}}, Stamped::No,
         "ADAPTER_REP_STOPREMOTESUPPORT",
-        [&](json& reply, const std::string&) { result = reply["result"].get<int>(); });
+        [&](json& reply, const std::string&) { result = ToInt32(reply["result"]); });
     return result;
 }

@@ -1,6 +1,7 @@
 // Requests about the device, its data interfaces, the adapter's settings and
 // the chart figures.
 #include "link/AdapterClient.h"
+#include "link/JsonNumber.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,7 +95,7 @@ bool AdapterClient::UI_REQ_MTCANDOPCUASTATUS()
     return Request(Needs::AdapterAndCnc, "UI_REQ_MTCANDOPCUASTATUS", json::object(), Stamped::Yes,
         "ADAPTER_REP_MTCANDOPCUASTATUS", [this](json& reply, const std::string&) {
             m_mtcRunning = reply["Items"][0]["value"].get<bool>();
-            m_mtcNumber = reply["Items"][1]["value"].get<int>();
+            m_mtcNumber = ToInt32(reply["Items"][1]["value"]);
             m_opcUaRunning = reply["Items"][2]["value"].get<bool>();
         });
 }
@@ -147,7 +148,7 @@ int AdapterClient::CLIENT_REQ_GETINTERVAL()
 {
     int period = -1;
     Request(Needs::Adapter, "CLIENT_REQ_GETINTERVAL", json::object(), Stamped::Yes, "ADAPTER_REP_GETINTERVAL",
-        [&](json& reply, const std::string&) { period = reply["Content"].get<int>(); });
+        [&](json& reply, const std::string&) { period = ToInt32(reply["Content"]); });
     return period;
 }
 

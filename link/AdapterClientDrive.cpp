@@ -1,5 +1,6 @@
 // Requests about the cloud drive and its synchronised folders.
 #include "link/AdapterClient.h"
+#include "link/JsonNumber.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,8 +31,8 @@ bool AdapterClient::CLIENT_REQ_PANACCOUNTINFO(int& total, int& usage)
 {
     return Request(Needs::AdapterAndCnc, "CLIENT_REQ_PANACCOUNTINFO", {{"uuid", m_uuid}}, Stamped::Yes,
         "ADAPTER_REP_PANACCOUNTINFO", [&](json& reply, const std::string&) {
-            total = reply["total"].get<int>();
-            usage = reply["usage"].get<int>();
+            total = ToInt32(reply["total"]);
+            usage = ToInt32(reply["usage"]);
         });
 }
 
@@ -46,7 +47,7 @@ bool AdapterClient::CLIENT_REQ_PAUSE_RESTARTSYNC(bool sync)
     bool result = false;
     Request(Needs::AdapterAndCnc, "CLIENT_REQ_PAUSE_RESTARTSYNC", {{"uuid", m_uuid}, {"sync", sync}},
         Stamped::Yes, "ADAPTER_REP_PAUSE_RESTARTSYNC",
-        [&](json& reply, const std::string&) { result = reply["result"].get<int>() == 0; });
+        [&](json& reply, const std::string&) { result = ToInt32(reply["result"]) == 0; });
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "link/BindListReply.h"
 
+#include "link/JsonNumber.h"
 #include "link/LinkErrorOutput.h"
 #include "link/TextEncoding.h"
 
@@ -54,7 +55,7 @@ BindListReply BindListReply::Parse(const std::string& text, bool chineseDisplay)
             reply.message = message->get<std::string>();
         }
         if (const auto errorno = root.find("errorno"); errorno != root.end() && errorno->is_number()) {
-            reply.errorno = errorno->get<int>();
+            reply.errorno = ToInt32(*errorno);
         }
         if (reply.result == "fail") {
             return reply;
@@ -62,10 +63,10 @@ BindListReply BindListReply::Parse(const std::string& text, bool chineseDisplay)
         // An administrator reply has no counts; a count of another type is
         // an error.
         if (root.contains("allnum")) {
-            reply.allnum = root.at("allnum").get<int>();
+            reply.allnum = ToInt32(root.at("allnum"));
         }
         if (root.contains("kdcloudnum")) {
-            reply.kdcloudnum = root.at("kdcloudnum").get<int>();
+            reply.kdcloudnum = ToInt32(root.at("kdcloudnum"));
         }
         if (const auto admin = root.find("adminuser"); admin != root.end() && admin->is_object()) {
             ReadText(*admin, "username", reply.admin.username);

@@ -1,5 +1,6 @@
 #include "link/ChartData.h"
 
+#include "link/JsonNumber.h"
 #include "link/LinkErrorOutput.h"
 
 #include <cctype>
@@ -37,7 +38,7 @@ void ReadStateValues(const json& items, ChartData::StateValues& into)
 void ReadCounts(const json& items, ChartData::CountItems& into)
 {
     for (const json& item : items) {
-        into.emplace_back(item.at("key").get<int>(), item.at("value").get<int>());
+        into.emplace_back(ToInt32(item.at("key")), ToInt32(item.at("value")));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "link/AdapterDataFolder.h"
 #include "link/AtomicFile.h"
+#include "link/JsonNumber.h"
 #include "link/LinkErrorOutput.h"
 #include "link/TextEncoding.h"
 #include "platform/DriveMap.h"
@@ -9,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
@@ -40,13 +40,8 @@ constexpr TextField kTextFields[] = {
 
 void ReadInteger(const json& file, const char* key, int& into)
 {
-    const auto found = file.find(key);
-    if (found == file.end() || !found->is_number_integer()) {
-        return;
-    }
-    const auto value = found->get<long long>();
-    if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-        into = static_cast<int>(value);
+    if (const auto found = file.find(key); found != file.end()) {
+        into = IntegerInt32(*found).value_or(into);
     }
 }
 

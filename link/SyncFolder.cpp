@@ -1,8 +1,8 @@
 #include "link/SyncFolder.h"
 
+#include "link/JsonNumber.h"
 #include "link/TextEncoding.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 using nlohmann::json;
@@ -44,11 +44,8 @@ SyncFolder SyncFolder::FromJson(const json& item)
     folder.workTree = Utf8ToAnsi(folder.workTree);
     ReadFlag(item, "AutoSync", folder.autoSync);
     ReadFlag(item, "SyncLocal", folder.syncLocal);
-    if (const json* state = Member(item, "SyncState"); state && state->is_number_integer()) {
-        const auto value = state->get<long long>();
-        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-            folder.syncState = static_cast<int>(value);
-        }
+    if (const json* state = Member(item, "SyncState")) {
+        folder.syncState = IntegerInt32(*state).value_or(folder.syncState);
     }
     ReadText(item, "SyncError", folder.syncError);
     ReadText(item, "RepoSize", folder.repoSize);

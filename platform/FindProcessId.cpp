@@ -1,12 +1,16 @@
 #include "platform/FindProcessId.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -47,11 +51,11 @@ std::string_view BaseName(std::string_view path)
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-// Reads a small /proc file of a process into `buffer`. Returns the number of
-// bytes read (0 on failure).
-size_t ReadProcFile(const char* path, char* buffer, size_t size)
+// Reads a small file below /proc into `buffer`. Returns the number of bytes
+// read (0 on failure).
+size_t ReadProcFile(int proc, const char* path, char* buffer, size_t size)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    const int fd = ::openat(proc, path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return 0;
     }
@@ -60,13 +64,14 @@ size_t ReadProcFile(const char* path, char* buffer, size_t size)
     return count > 0 ? static_cast<size_t>(count) : 0;
 }
 
-// Writes into `name` the executable file name of process `pid` as seen by
-// this module. Returns false when nothing could be read (the process ended).
-bool ExecutableName(const char* pid, char* buffer, size_t size, std::string_view& name)
+// Gives the executable file name of process `pid` (a decimal text) in
+// `name`, pointing into `buffer`. Returns false when the process has no
+// executable (a kernel thread, a zombie) or has ended.
+bool ExecutableName(int proc, const char* pid, char* buffer, size_t size, std::string_view& name)
 {
     char path[320];
-    std::snprintf(path, sizeof path, "/proc/%s/exe", pid);
-    const ssize_t length = ::readlink(path, buffer, size);
+    std::snprintf(path, sizeof path, "%s/exe", pid);
+    const ssize_t length = ::readlinkat(proc, path, buffer, size);
     if (length > 0) {
         std::string_view target(buffer, static_cast<size_t>(length));
         // The kernel marks an executable replaced on disk since the start.
@@ -77,20 +82,31 @@ bool ExecutableName(const char* pid, char* buffer, size_t size, std::string_view
         name = BaseName(target);
         return true;
     }
-    std::snprintf(path, sizeof path, "/proc/%s/cmdline", pid);
-    size_t count = ReadProcFile(path, buffer, size);
+    if (errno != EACCES && errno != EPERM) {
+        return false;
+    }
+    // Another user's process: its command line and short name stay readable.
+    std::snprintf(path, sizeof path, "%s/cmdline", pid);
+    size_t count = ReadProcFile(proc, path, buffer, size);
     if (count > 0) {
-        // The first word ends at the first zero byte.
         name = BaseName(std::string_view(buffer, strnlen(buffer, count)));
         return true;
     }
-    std::snprintf(path, sizeof path, "/proc/%s/comm", pid);
-    count = ReadProcFile(path, buffer, size);
+    std::snprintf(path, sizeof path, "%s/comm", pid);
+    count = ReadProcFile(proc, path, buffer, size);
     if (count > 0 && buffer[count - 1] == '\n') {
         --count;
     }
     name = std::string_view(buffer, count);
     return count > 0;
+}
+
+bool Matches(int proc, const char* pid, std::string_view wanted)
+{
+    char buffer[4096];
+    std::string_view name;
+    return ExecutableName(proc, pid, buffer, sizeof buffer, name)
+        && SameIgnoringCase(WithoutExe(name), wanted);
 }
 
 bool IsPid(const char* name)
@@ -106,6 +122,73 @@ bool IsPid(const char* name)
     return true;
 }
 
+// The program asks for the same few processes many times a second. The
+// process found last for each name is checked first; a full scan of /proc
+// follows only when it no longer matches.
+class RecentMatches {
+public:
+    pid_t Find(std::string_view wanted)
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& [name, pid] : m_entries) {
+            if (SameIgnoringCase(name, wanted)) {
+                return pid;
+            }
+        }
+        return 0;
+    }
+
+    void Remember(std::string_view wanted, pid_t pid)
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto& entry : m_entries) {
+            if (SameIgnoringCase(entry.first, wanted)) {
+                entry.second = pid;
+                return;
+            }
+        }
+        if (m_entries.size() >= kCapacity) {
+            m_entries.erase(m_entries.begin());
+        }
+        m_entries.emplace_back(std::string(wanted), pid);
+    }
+
+private:
+    static constexpr size_t kCapacity = 8;
+    std::mutex m_mutex;
+    std::vector<std::pair<std::string, pid_t>> m_entries;
+};
+
+RecentMatches& Recent()
+{
+    static RecentMatches* const recent = new RecentMatches();
+    return *recent;
+}
+
+// One open /proc directory, closed on scope exit.
+class ProcDirectory {
+public:
+    ProcDirectory()
+        : m_dir(::opendir("/proc"))
+    {
+    }
+    ~ProcDirectory()
+    {
+        if (m_dir) {
+            ::closedir(m_dir);
+        }
+    }
+    ProcDirectory(const ProcDirectory&) = delete;
+    ProcDirectory& operator=(const ProcDirectory&) = delete;
+
+    bool valid() const { return m_dir != nullptr; }
+    int fd() const { return ::dirfd(m_dir); }
+    const dirent* Next() { return ::readdir(m_dir); }
+
+private:
+    DIR* m_dir;
+};
+
 } // namespace
 
 pid_t FindProcessId(std::string_view executableName)
@@ -114,23 +197,21 @@ pid_t FindProcessId(std::string_view executableName)
     if (wanted.empty()) {
         return 0;
     }
-    DIR* proc = ::opendir("/proc");
-    if (!proc) {
+    ProcDirectory proc;
+    if (!proc.valid()) {
         return 0;
     }
-    pid_t found = 0;
-    char buffer[4096];
-    while (const dirent* entry = ::readdir(proc)) {
-        if (!IsPid(entry->d_name)) {
-            continue;
-        }
-        std::string_view name;
-        if (ExecutableName(entry->d_name, buffer, sizeof buffer, name)
-            && SameIgnoringCase(WithoutExe(name), wanted)) {
-            found = static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10));
-            break;
+    if (const pid_t recent = Recent().Find(wanted); recent > 0) {
+        if (Matches(proc.fd(), std::to_string(recent).c_str(), wanted)) {
+            return recent;
         }
     }
-    ::closedir(proc);
-    return found;
+    while (const dirent* entry = proc.Next()) {
+        if (IsPid(entry->d_name) && Matches(proc.fd(), entry->d_name, wanted)) {
+            const auto pid = static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10));
+            Recent().Remember(wanted, pid);
+            return pid;
+        }
+    }
+    return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <dirent.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,15 +18,29 @@ int CountProcesses()
     return count;
 }
 
-// The status tick looks for names that usually do not run, which means a
-// full scan of every process.
-void BM_FindProcessIdFullScan(benchmark::State& state)
+// A name that does not run: every process is looked at.
+void BM_FindProcessIdAbsent(benchmark::State& state)
 {
     for (auto _ : state) {
         benchmark::DoNotOptimize(FindProcessId("KdCloudAdapterAbsent.exe"));
     }
     state.counters["processes"] = CountProcesses();
 }
-BENCHMARK(BM_FindProcessIdFullScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindProcessIdAbsent)->Unit(benchmark::kMicrosecond);
+
+// A name that runs (this benchmark itself), as when the adapter runs and is
+// asked for again and again.
+void BM_FindProcessIdRunning(benchmark::State& state)
+{
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string_view path(self, length > 0 ? static_cast<size_t>(length) : 0);
+    const std::string name(path.substr(path.rfind('/') + 1));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindProcessId(name));
+    }
+    state.counters["processes"] = CountProcesses();
+}
+BENCHMARK(BM_FindProcessIdRunning)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -66,3 +66,13 @@ TEST(BindListReply, MistypedCountStopsReadingAndIsReported)
     EXPECT_EQ(reply.result, "success");
     EXPECT_TRUE(reply.entries.empty());
 }
+
+TEST(BindListReply, NumbersBeyondThirtyTwoBitsAreReportedNotConverted)
+{
+    testing::internal::CaptureStdout();
+    const BindListReply reply
+        = BindListReply::Parse(R"({"result":"fail","errorno":10199999991.0,"message":"no right"})", true);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("does not fit"), std::string::npos);
+    EXPECT_EQ(reply.result, "fail");
+    EXPECT_EQ(reply.errorno, -1);
+}
