@@ -210,11 +210,12 @@ bool NativeEditHost::eventFilter(QObject* watched, QEvent* event)
     if (!NativeWindow::KeyMessage(key, press, msg, wParam, lParam))
         return false;
     HWND hWnd = m_hWnd;
-    if (CPaintManagerUI::TranslateMessage(hWnd, msg, wParam, lParam))
+    // Whatever happens below, the key stops here: an ignored key would
+    // otherwise travel on to the window and pass the filters a second time.
+    if (CPaintManagerUI::TranslateMessage(hWnd, msg, wParam, lParam) || m_disposed) {
+        key->accept();
         return true;
-    // The filters may have moved the focus away and disposed of this host.
-    if (m_disposed)
-        return true;
+    }
     bool returnKey = wParam == VK_RETURN;
     if (!(returnKey && m_kind == Kind::MultiLine && !m_wantReturn)) {
         key->accept();
@@ -223,6 +224,7 @@ bool NativeEditHost::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     SendMessage(hWnd, msg, wParam, lParam);
+    key->accept();
     return true;
 }
 
