@@ -52,5 +52,5 @@ std::optional<std::string> SkinArchive::Read(const std::string& name) const
 std::string BuiltSkinArchivePath()
 {
     const char* folder = std::getenv("DADOVIZUD_BIN_DIR");
-    return std::string(folder != nullptr && *folder != '\0' ? folder : ".") + "/skin.zip";
+    return std::string(folder != nullptr && *folder != '\0' ? folder : DADOVIZUD_BUILT_BIN_DIR) + "/skin.zip";
 }

@@ -27,6 +27,6 @@ private:
     zip* m_archive = nullptr;
 };
 
-// Returns the path of the built "skin.zip": the program's folder given in
-// DADOVIZUD_BIN_DIR, or the current folder.
+// Returns the path of the built "skin.zip": in the program's folder given in
+// DADOVIZUD_BIN_DIR, or else in the one this test was built for.
 std::string BuiltSkinArchivePath();

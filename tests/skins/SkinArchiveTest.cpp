@@ -85,12 +85,21 @@ std::pair<uint32_t, uint32_t> PictureSize(const std::string& data)
 
 class SkinArchiveTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { s_archive = std::make_unique<SkinArchive>(BuiltSkinArchivePath()); }
+    static void SetUpTestSuite()
+    {
+        try {
+            s_archive = std::make_unique<SkinArchive>(BuiltSkinArchivePath());
+        } catch (const std::exception& error) {
+            s_error = error.what();
+        }
+    }
     static void TearDownTestSuite()
     {
         s_documents.clear();
         s_archive.reset();
     }
+    // A missing archive fails every test rather than skipping them.
+    void SetUp() override { ASSERT_NE(s_archive, nullptr) << s_error; }
 
     // The parsed skin file, or nullptr when it is missing or does not parse.
     static const pugi::xml_document* Skin(const std::string& file)
@@ -119,10 +128,12 @@ protected:
     }
 
     static std::unique_ptr<SkinArchive> s_archive;
+    static std::string s_error;
     static std::map<std::string, std::unique_ptr<pugi::xml_document>> s_documents;
 };
 
 std::unique_ptr<SkinArchive> SkinArchiveTest::s_archive;
+std::string SkinArchiveTest::s_error;
 std::map<std::string, std::unique_ptr<pugi::xml_document>> SkinArchiveTest::s_documents;
 
 TEST_F(SkinArchiveTest, HoldsEveryFileOfTheTableAsWellFormedXml)
