@@ -211,13 +211,11 @@ TEST_F(SkinArchiveTest, DesktopFaceNamesAreUniqueAcrossTheMainSkinAndItsPages)
         NameCounts tree = Names(variant.SkinFile(main->page, main->variants));
         std::vector<std::string> lookedUp = main->controls;
         for (const SkinElement& element : main->elements) {
-            for (const SkinWindow& page : SkinTable::Windows()) {
-                if (page.embeddedAs != nullptr && std::string(page.embeddedAs) == element.element) {
-                    for (const auto& [name, count] : Names(variant.SkinFile(page.page, page.variants))) {
-                        tree[name] += count;
-                    }
-                    lookedUp.insert(lookedUp.end(), page.controls.begin(), page.controls.end());
+            if (const SkinWindow* page = SkinTable::FindEmbedded(element.element)) {
+                for (const auto& [name, count] : Names(variant.SkinFile(page->page, page->variants))) {
+                    tree[name] += count;
                 }
+                lookedUp.insert(lookedUp.end(), page->controls.begin(), page->controls.end());
             }
         }
         for (const std::string& name : lookedUp) {

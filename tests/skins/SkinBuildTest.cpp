@@ -45,17 +45,15 @@ public:
     CControlUI* CreateControl(LPCTSTR pstrClass) override
     {
         m_asked.insert(pstrClass);
-        for (const SkinWindow& page : SkinTable::Windows()) {
-            if (page.embeddedAs != nullptr && std::string(page.embeddedAs) == pstrClass) {
-                auto* container = new CContainerUI;
-                const std::string file = SkinVariant("Normal", m_english ? "English" : "Chinese")
-                                             .SkinFile(page.page, page.variants);
-                CDialogBuilder builder;
-                if (CControlUI* root = builder.Create(file.c_str())) {
-                    container->Add(root);
-                }
-                return container;
+        if (const SkinWindow* page = SkinTable::FindEmbedded(pstrClass)) {
+            auto* container = new CContainerUI;
+            const std::string file = SkinVariant("Normal", m_english ? "English" : "Chinese")
+                                         .SkinFile(page->page, page->variants);
+            CDialogBuilder builder;
+            if (CControlUI* root = builder.Create(file.c_str())) {
+                container->Add(root);
             }
+            return container;
         }
         for (const char* chart :
             {SkinElements::TimeLine, SkinElements::CirCle, SkinElements::Pie, SkinElements::Line}) {
@@ -91,10 +89,8 @@ TEST_F(SkinBuildTest, EveryWindowSkinBuildsWithTheControlsItsWindowLooksUp)
         }
         std::vector<std::string> lookedUp = window.controls;
         for (const SkinElement& element : window.elements) {
-            for (const SkinWindow& page : SkinTable::Windows()) {
-                if (page.embeddedAs != nullptr && std::string(page.embeddedAs) == element.element) {
-                    lookedUp.insert(lookedUp.end(), page.controls.begin(), page.controls.end());
-                }
+            if (const SkinWindow* page = SkinTable::FindEmbedded(element.element)) {
+                lookedUp.insert(lookedUp.end(), page->controls.begin(), page->controls.end());
             }
         }
         for (const std::string& file : SkinTable::Files(window)) {

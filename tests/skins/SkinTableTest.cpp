@@ -84,3 +84,23 @@ TEST(SkinTable, EveryRowListsEachControlOnce)
         EXPECT_EQ(names.size(), window.controls.size()) << window.windowClass << " " << window.page;
     }
 }
+
+TEST(SkinTable, FindsPagesByTheirExactElementName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"DataManaget", "KdCloudDataManage"},
+        {"Remote", "KdCloudRemote"},
+        {"OnlineFix", "KdCloudOnlineFix"},
+        {"DataAnalyze", "KdDataAnalyze"},
+        {"SystemSet", "KdSystemSet"},
+        {"DeviceDisk", "KdDeviceDisk"},
+    };
+    for (const auto& [element, windowClass] : cases) {
+        const SkinWindow* page = SkinTable::FindEmbedded(element);
+        ASSERT_NE(page, nullptr) << element;
+        EXPECT_STREQ(page->windowClass, windowClass);
+    }
+    EXPECT_EQ(SkinTable::FindEmbedded("DataManage"), nullptr);
+    EXPECT_EQ(SkinTable::FindEmbedded("remote"), nullptr);
+    EXPECT_EQ(SkinTable::FindEmbedded("TimeLine"), nullptr);
+}

@@ -32,10 +32,8 @@ RenderWindow::RenderWindow(std::string skinFile)
 
 DuiLib::CControlUI* RenderWindow::CreateControl(DuiLib::LPCTSTR pstrClass)
 {
-    for (const SkinWindow& window : SkinTable::Windows()) {
-        if (window.embeddedAs != nullptr && std::strcmp(window.embeddedAs, pstrClass) == 0) {
-            return new RenderPage(window.page, m_english);
-        }
+    if (const SkinWindow* page = SkinTable::FindEmbedded(pstrClass)) {
+        return new RenderPage(page->page, m_english);
     }
     for (const char* chart :
         {SkinElements::TimeLine, SkinElements::CirCle, SkinElements::Pie, SkinElements::Line}) {

@@ -172,6 +172,16 @@ const SkinWindow* SkinTable::Find(std::string_view windowClass, SkinFace face)
     return nullptr;
 }
 
+const SkinWindow* SkinTable::FindEmbedded(std::string_view element)
+{
+    for (const SkinWindow& window : Windows()) {
+        if (window.embeddedAs != nullptr && element == window.embeddedAs) {
+            return &window;
+        }
+    }
+    return nullptr;
+}
+
 SkinFace SkinTable::FaceOf(const SkinVariant& variant)
 {
     return variant.IsPanel() ? SkinFace::Panel : SkinFace::Desktop;

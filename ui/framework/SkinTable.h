@@ -264,6 +264,10 @@ public:
     // none. A row for SkinFace::Any matches either face.
     static const SkinWindow* Find(std::string_view windowClass, SkinFace face);
 
+    // Returns the row of the page that skin element `element` embeds (a page
+    // container of the main window), or nullptr when the element embeds none.
+    static const SkinWindow* FindEmbedded(std::string_view element);
+
     // Returns the face a model is shown with: Panel for "PX10" and "PX20",
     // Desktop for everything else.
     static SkinFace FaceOf(const SkinVariant& variant);
