@@ -89,8 +89,13 @@ UINT CWindowWnd::ShowModal()
         return static_cast<UINT>(-1);
     HWND owner = GetParent(handle);
     ShowWindow(true, true);
-    if (owner != nullptr)
+    if (owner != nullptr) {
         EnableWindow(owner, FALSE);
+        // Qt disables a widget's child windows with it; a Win32 owner's
+        // disabled state does not reach the windows it owns, so the dialog
+        // is enabled again explicitly.
+        EnableWindow(handle, TRUE);
+    }
     QEventLoop loop;
     m_modalLoop = &loop;
     m_modalResult = 0;

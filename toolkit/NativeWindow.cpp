@@ -259,6 +259,10 @@ void NativeWindow::keyPressEvent(QKeyEvent* event)
 
 void NativeWindow::keyReleaseEvent(QKeyEvent* event)
 {
+    // A held key repeats as press and release pairs under X11; only the
+    // presses repeat on Windows, and a key is released once, at the end.
+    if (event->isAutoRepeat())
+        return;
     DeliverKey(event, false);
 }
 

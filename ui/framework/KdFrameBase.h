@@ -1,0 +1,84 @@
+#pragma once
+
+#include "toolkit/WindowImplBase.h"
+#include "ui/framework/SkinVariant.h"
+#include "ui/framework/SoftKeyPad.h"
+
+#include <string>
+
+class AdapterClient;
+class UiSettings;
+
+// What every window of the program shares: the process-wide adapter client
+// and settings, the skin chosen by model and language, the message routing of
+// the desktop and panel models, the soft keys of the panels and the key rules
+// of windows with input fields.
+//
+// Routing: creation, close and timers go to OnCreate, OnClose and OnTimer on
+// every model. On the panel models (any model but "Normal") non-client
+// activation and size, key down and key up go to OnNcActivate,
+// OnNcCalcSize, OnKeyDown and OnKeyUp; on "Normal" they take the toolkit's
+// default way. What a handler leaves unhandled goes to the paint manager and
+// then to the toolkit's default.
+class KdFrameBase : public DuiLib::WindowImplBase {
+public:
+    // `page` and `variants` name the window's skin file (see SkinVariant).
+    KdFrameBase(std::string page, SkinVariants variants);
+
+    DuiLib::LRESULT HandleMessage(DuiLib::UINT uMsg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam) override;
+
+    const SkinVariant& Variant() const { return m_variant; }
+    // The skin file this window loads from "skin.zip".
+    std::string GetSkinFile() override;
+
+protected:
+    // The program's folder, where "skin.zip" is.
+    std::string GetSkinFolder() override;
+
+    // Removes the caption on the panel models, then binds the paint manager,
+    // builds the skin (with BuilderCallback), attaches it, registers the
+    // window for notifications and calls InitWindow.
+    DuiLib::LRESULT OnCreate(
+        DuiLib::UINT uMsg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam, DuiLib::BOOL& bHandled) override;
+    // The builder callback for skin classes the toolkit does not know; none
+    // for dialogs.
+    virtual DuiLib::IDialogBuilderCallback* BuilderCallback() { return nullptr; }
+
+    // Timer `id` fired. Default: unhandled.
+    virtual DuiLib::LRESULT OnTimer(DuiLib::UINT id, DuiLib::BOOL& bHandled);
+    // Panel models: the bound soft key shows its pressed picture.
+    DuiLib::LRESULT OnKeyDown(
+        DuiLib::UINT uMsg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam, DuiLib::BOOL& bHandled) override;
+    // Panel models: the bound soft key shows its normal picture and acts.
+    virtual DuiLib::LRESULT OnKeyUp(
+        DuiLib::UINT uMsg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam, DuiLib::BOOL& bHandled);
+
+    // Binds F7 to close the dialog with result 1, showing its picture on
+    // `button` (may be null).
+    void BindBackKey(DuiLib::CControlUI* button);
+
+    // Windows with input fields call this first in InitWindow: F1, F6 and F7
+    // then reach the key handlers even from inside an edit, Tab and Down move
+    // the focus forward and Up backward, and F10 and Alt never open a system
+    // menu.
+    void InstallInputFieldFilter();
+    DuiLib::LRESULT MessageHandler(
+        DuiLib::UINT uMsg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam, bool& bHandled) override;
+
+    // Looks a control up by name and casts it to the expected class; null
+    // when it is missing or of another kind.
+    template<typename Control> Control* Find(const char* name)
+    {
+        return dynamic_cast<Control*>(m_pm.FindControl(name));
+    }
+
+    AdapterClient* m_client;
+    UiSettings* m_settings;
+    SkinVariant m_variant;
+    SoftKeyPad m_softKeys;
+
+private:
+    std::string m_page;
+    SkinVariants m_variants;
+    bool m_inputFieldFilter = false;
+};
