@@ -22,7 +22,9 @@ endfunction()
 
 # A GoogleTest executable from every .cpp file of a test folder. Extra
 # arguments are the libraries under test. Tests run offscreen and are told
-# where "skin.zip" and the stand-in programs are. A folder with its own
+# where "skin.zip" and the stand-in programs are (one variable only: the test
+# discovery splits a list of them). Qt tests run offscreen: their TestMain
+# sets QT_QPA_PLATFORM when it is unset. A folder with its own
 # TestMain.cpp (Qt tests need a QApplication) gets no GoogleTest main.
 function(dadovizud_folder_tests target)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -40,5 +42,5 @@ function(dadovizud_folder_tests target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DADOVIZUD_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+    PROPERTIES ENVIRONMENT "DADOVIZUD_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
 endfunction()
