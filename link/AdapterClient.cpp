@@ -9,8 +9,10 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kAdapterProcesses[] = {"ZuZorodid.exe", "KdCloudAdapter.exe"};
-constexpr const char* kCncProcesses[] = {"Corvane.exe", "DeVaziru.exe"};
+constexpr const char* kAdapterAlias = "ZuZorodid.exe";
+constexpr const char* kAdapter = "KdCloudAdapter.exe";
+constexpr const char* kCnc = "Corvane.exe";
+constexpr const char* kCncEditor = "DeVaziru.exe";
 
 } // namespace
 
@@ -33,21 +35,13 @@ std::string AdapterClient::RequestTimeStamp()
 bool AdapterClient::IsRunning(Needs needs) const
 {
     const AdapterLinkOptions& options = m_channel.options();
-    const auto anyRuns = [&](const auto& names) {
-        for (const char* name : names) {
-            if (options.IsRunning(name)) {
-                return true;
-            }
-        }
-        return false;
-    };
     switch (needs) {
     case Needs::Nothing:
         return true;
     case Needs::Adapter:
-        return anyRuns(kAdapterProcesses);
+        return options.AnyRunning({kAdapterAlias, kAdapter});
     case Needs::AdapterAndCnc:
-        return anyRuns(kAdapterProcesses) && anyRuns(kCncProcesses);
+        return options.AnyRunning({kAdapterAlias, kAdapter}) && options.AnyRunning({kCnc, kCncEditor});
     }
     return false;
 }

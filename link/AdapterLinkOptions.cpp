@@ -2,7 +2,15 @@
 
 #include "platform/FindProcessId.h"
 
-bool AdapterLinkOptions::IsRunning(std::string_view executableName) const
+bool AdapterLinkOptions::AnyRunning(std::initializer_list<std::string_view> executableNames) const
 {
-    return processCheck ? processCheck(executableName) : FindProcessId(executableName) != 0;
+    if (!processCheck) {
+        return FindAnyProcessId(executableNames) != 0;
+    }
+    for (const std::string_view name : executableNames) {
+        if (processCheck(name)) {
+            return true;
+        }
+    }
+    return false;
 }

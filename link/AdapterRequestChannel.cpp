@@ -43,7 +43,7 @@ AdapterRequestChannel::~AdapterRequestChannel() = default;
 
 std::optional<std::string> AdapterRequestChannel::Exchange(std::string_view request)
 {
-    if (!m_options.IsRunning(kAdapterProcess) && !m_options.IsRunning(kAdapterProcessAlias)) {
+    if (!m_options.AnyRunning({kAdapterProcess, kAdapterProcessAlias})) {
         return std::nullopt;
     }
     const auto sent

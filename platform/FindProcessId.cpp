@@ -101,12 +101,21 @@ bool ExecutableName(int proc, const char* pid, char* buffer, size_t size, std::s
     return count > 0;
 }
 
-bool Matches(int proc, const char* pid, std::string_view wanted)
+// Returns which of `wanted` the process `pid` runs as, or -1.
+int MatchIndex(int proc, const char* pid, const std::vector<std::string_view>& wanted)
 {
     char buffer[4096];
     std::string_view name;
-    return ExecutableName(proc, pid, buffer, sizeof buffer, name)
-        && SameIgnoringCase(WithoutExe(name), wanted);
+    if (!ExecutableName(proc, pid, buffer, sizeof buffer, name)) {
+        return -1;
+    }
+    name = WithoutExe(name);
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        if (SameIgnoringCase(name, wanted[i])) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 bool IsPid(const char* name)
@@ -193,7 +202,17 @@ private:
 
 pid_t FindProcessId(std::string_view executableName)
 {
-    const std::string_view wanted = WithoutExe(executableName);
+    return FindAnyProcessId({executableName});
+}
+
+pid_t FindAnyProcessId(std::initializer_list<std::string_view> executableNames)
+{
+    std::vector<std::string_view> wanted;
+    for (const std::string_view name : executableNames) {
+        if (!WithoutExe(name).empty()) {
+            wanted.push_back(WithoutExe(name));
+        }
+    }
     if (wanted.empty()) {
         return 0;
     }
@@ -201,15 +220,19 @@ pid_t FindProcessId(std::string_view executableName)
     if (!proc.valid()) {
         return 0;
     }
-    if (const pid_t recent = Recent().Find(wanted); recent > 0) {
-        if (Matches(proc.fd(), std::to_string(recent).c_str(), wanted)) {
+    for (const std::string_view name : wanted) {
+        const pid_t recent = Recent().Find(name);
+        if (recent > 0 && MatchIndex(proc.fd(), std::to_string(recent).c_str(), {name}) == 0) {
             return recent;
         }
     }
     while (const dirent* entry = proc.Next()) {
-        if (IsPid(entry->d_name) && Matches(proc.fd(), entry->d_name, wanted)) {
+        if (!IsPid(entry->d_name)) {
+            continue;
+        }
+        if (const int index = MatchIndex(proc.fd(), entry->d_name, wanted); index >= 0) {
             const auto pid = static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10));
-            Recent().Remember(wanted, pid);
+            Recent().Remember(wanted[static_cast<size_t>(index)], pid);
             return pid;
         }
     }

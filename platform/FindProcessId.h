@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <sys/types.h>
 
@@ -17,3 +18,8 @@
 // Returns the id of the first matching process, or 0 when none matches or
 // /proc cannot be read. Safe to call from any thread.
 pid_t FindProcessId(std::string_view executableName);
+
+// Returns the id of a running process that matches any of `executableNames`
+// by the rules of FindProcessId, or 0. One look at the processes answers for
+// all the names, which is what a test for "either of these runs" wants.
+pid_t FindAnyProcessId(std::initializer_list<std::string_view> executableNames);

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <dirent.h>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -18,6 +19,15 @@ int CountProcesses()
     return count;
 }
 
+// The file name of this benchmark's own executable: a process that runs.
+std::string OwnExecutableName()
+{
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string_view path(self, length > 0 ? static_cast<size_t>(length) : 0);
+    return std::string(path.substr(path.rfind('/') + 1));
+}
+
 // A name that does not run: every process is looked at.
 void BM_FindProcessIdAbsent(benchmark::State& state)
 {
@@ -32,15 +42,23 @@ BENCHMARK(BM_FindProcessIdAbsent)->Unit(benchmark::kMicrosecond);
 // asked for again and again.
 void BM_FindProcessIdRunning(benchmark::State& state)
 {
-    char self[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    const std::string_view path(self, length > 0 ? static_cast<size_t>(length) : 0);
-    const std::string name(path.substr(path.rfind('/') + 1));
+    const std::string name = OwnExecutableName();
     for (auto _ : state) {
         benchmark::DoNotOptimize(FindProcessId(name));
     }
     state.counters["processes"] = CountProcesses();
 }
 BENCHMARK(BM_FindProcessIdRunning)->Unit(benchmark::kMicrosecond);
+
+// The adapter test of every request: the alias (absent) or the adapter's own
+// name (running), answered in one look.
+void BM_FindAnyProcessIdOneRunning(benchmark::State& state)
+{
+    const std::string name = OwnExecutableName();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindAnyProcessId({"ZuZorodidAbsent.exe", name}));
+    }
+}
+BENCHMARK(BM_FindAnyProcessIdOneRunning)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../.."
 build=build-fuzz-link
 seconds=${FUZZ_SECONDS:-30}
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
   -DDADOVIZUD_BUILD_FUZZ=ON -DDADOVIZUD_BUILD_UI=OFF -DDADOVIZUD_BUILD_TESTS=OFF -DDADOVIZUD_BUILD_BENCH=OFF \
   "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null

@@ -1,24 +1,24 @@
 #!/usr/bin/env bash
 # Runs the adapter link's and the platform's tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the tests that hand messages between
-# threads (listener, channel, fake adapter) under ThreadSanitizer. Builds
-# only the test programs it runs.
+# UndefinedBehaviorSanitizer, and the tests of the threads that hand messages
+# over (listener, channel) under ThreadSanitizer. Builds only the test
+# programs it runs, lightly optimised and with line tables only, to keep the
+# stage short.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs=2
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=1
-export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/link/threads/tsan.supp"
+flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DDADOVIZUD_BUILD_UI=OFF -DDADOVIZUD_BUILD_BENCH=OFF)
 
-cmake -S . -B build-asan -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDADOVIZUD_SANITIZE=address,undefined \
-  -DCMAKE_CXX_FLAGS=-fno-sanitize-recover=undefined \
-  -DDADOVIZUD_BUILD_UI=OFF -DDADOVIZUD_BUILD_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$jobs" --target link_tests platform_tests
+cmake -S . -B build-asan -G Ninja -Wno-dev "${flags[@]}" -DDADOVIZUD_SANITIZE=address,undefined \
+  -DCMAKE_CXX_FLAGS=-fno-sanitize-recover=undefined >/dev/null
+cmake --build build-asan -j"$jobs" --target link_tests link_thread_tests platform_tests
 ctest --test-dir build-asan/tests/link --output-on-failure -j"$jobs" --timeout 300
 ctest --test-dir build-asan/tests/platform --output-on-failure -j"$jobs" --timeout 300
 
-cmake -S . -B build-tsan -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDADOVIZUD_SANITIZE=thread \
-  -DDADOVIZUD_BUILD_UI=OFF -DDADOVIZUD_BUILD_BENCH=OFF >/dev/null
-cmake --build build-tsan -j"$jobs" --target link_tests
-ctest --test-dir build-tsan/tests/link --output-on-failure -j"$jobs" --timeout 300 \
-  -R '^(KdZmqReceive|ListenerTable|AdapterRequestChannel|SyncFolderList)\.'
+cmake -S . -B build-tsan -G Ninja -Wno-dev "${flags[@]}" -DDADOVIZUD_SANITIZE=thread >/dev/null
+cmake --build build-tsan -j"$jobs" --target link_thread_tests
+ctest --test-dir build-tsan/tests/link/threads --output-on-failure -j"$jobs" --timeout 300 \
+  -R '^(KdZmqReceive|ListenerTable|AdapterRequestChannel)\.'

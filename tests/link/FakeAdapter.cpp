@@ -24,6 +24,12 @@ std::vector<std::string> FakeAdapter::requests() const
     return m_requests;
 }
 
+void FakeAdapter::clearRequests()
+{
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
 void FakeAdapter::Serve()
 {
     try {

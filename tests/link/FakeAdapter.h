@@ -27,6 +27,7 @@ public:
 
     // The requests received so far, in order.
     std::vector<std::string> requests() const;
+    void clearRequests();
 
 private:
     void Serve();
@@ -49,6 +50,7 @@ public:
     }
 
     void Start(const std::string& name) { m_running.insert(name); }
+    void Stop(const std::string& name) { m_running.erase(name); }
     void StopAll() { m_running.clear(); }
 
     // Options that reach `adapter` with a short time-out and see only these

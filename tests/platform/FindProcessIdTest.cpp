@@ -92,3 +92,15 @@ TEST(FindProcessId, ReturnsZeroWhenNothingMatches)
     EXPECT_EQ(FindProcessId(""), 0);
     EXPECT_EQ(FindProcessId(".exe"), 0);
 }
+
+TEST(FindProcessId, AnyOfSeveralNamesIsFoundInOneLook)
+{
+    const std::string name = UniqueName("KdFindPidAny");
+    NamedProcess process(name);
+    const std::string absent = name + "Absent.exe";
+    const std::string present = name + ".exe";
+    EXPECT_EQ(FindAnyProcessId({absent, present}), process.pid());
+    EXPECT_EQ(FindAnyProcessId({present, absent}), process.pid());
+    EXPECT_EQ(FindAnyProcessId({absent}), 0);
+    EXPECT_EQ(FindAnyProcessId({}), 0);
+}

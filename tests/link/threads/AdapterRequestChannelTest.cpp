@@ -1,6 +1,6 @@
 #include "link/AdapterRequestChannel.h"
 
-#include "FakeAdapter.h"
+#include "link/FakeAdapter.h"
 #include "link/AdapterClient.h"
 #include "link/KdZmqReceive.h"
 
