@@ -1,5 +1,6 @@
 #include "toolkit/AttributeParse.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -27,7 +28,7 @@ int ParseInt(std::string_view value, int fallback)
     auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), result);
     if (ec != std::errc() || ptr == value.data())
         return fallback;
-    return result;
+    return std::clamp(result, -kMaxNumber, kMaxNumber);
 }
 
 std::vector<int> ParseInts(std::string_view value, size_t count)

@@ -12,6 +12,10 @@
 
 namespace DuiLib::Attr {
 
+// Numbers in skins are sizes and positions: larger ones are cut to this, so
+// that layout sums cannot overflow.
+constexpr int kMaxNumber = 100000;
+
 // Returns the integers of a comma separated list ("1,2,3,4"); missing or
 // malformed numbers read as 0. At most `count` numbers are read.
 std::vector<int> ParseInts(std::string_view value, size_t count);
@@ -22,7 +26,8 @@ RECT ParseRect(std::string_view value);
 // Returns "cx,cy" as a SIZE; missing parts are 0.
 SIZE ParseSize(std::string_view value);
 
-// Returns a decimal integer, or `fallback` when the text holds none.
+// Returns a decimal integer (within +-kMaxNumber), or `fallback` when the
+// text holds none.
 int ParseInt(std::string_view value, int fallback = 0);
 
 // Returns true for "true" (any case) or "1".

@@ -36,10 +36,18 @@ struct Axis {
     }
 };
 
-// Offset of a part of `used` length inside `available` for an alignment.
-int AlignOffset(int available, int used, bool centre, bool end)
+// Coordinates stay within this, whatever sizes a skin or a caller asks for.
+constexpr long long kCoordinateLimit = 1 << 28;
+
+int Limited(long long value)
 {
-    int free = std::max(0, available - used);
+    return static_cast<int>(std::clamp(value, -kCoordinateLimit, kCoordinateLimit));
+}
+
+// Offset of a part of `used` length inside `available` for an alignment.
+long long AlignOffset(long long available, long long used, bool centre, bool end)
+{
+    long long free = std::max(0LL, available - used);
     if (centre)
         return free / 2;
     return end ? free : 0;
@@ -70,7 +78,7 @@ void CBoxLayoutUI::Arrange()
     int mainAvailable = axis.Main(available);
     int crossAvailable = axis.Cross(available);
 
-    int fixedTotal = 0;
+    long long fixedTotal = 0;
     int stretchCount = 0;
     int shown = 0;
     for (CControlUI* item : m_items) {
@@ -85,19 +93,19 @@ void CBoxLayoutUI::Arrange()
         fixedTotal += m_bVertical ? pad.top + pad.bottom : pad.left + pad.right;
         ++shown;
     }
-    fixedTotal += std::max(0, shown - 1) * m_iChildPadding;
-    int stretchSpace = std::max(0, mainAvailable - fixedTotal);
-    int stretchEach = stretchCount > 0 ? stretchSpace / stretchCount : 0;
-    int stretchExtra = stretchCount > 0 ? stretchSpace % stretchCount : 0;
+    fixedTotal += static_cast<long long>(std::max(0, shown - 1)) * m_iChildPadding;
+    long long stretchSpace = std::max(0LL, mainAvailable - fixedTotal);
+    int stretchEach = stretchCount > 0 ? Limited(stretchSpace / stretchCount) : 0;
+    long long stretchExtra = stretchCount > 0 ? stretchSpace % stretchCount : 0;
 
     UINT mainAlign = m_bVertical ? m_uChildVAlign : m_uChildAlign;
     UINT crossAlign = m_bVertical ? m_uChildAlign : m_uChildVAlign;
-    int position = axis.MainStart(inner) - (m_bVertical ? m_scrollY : 0);
+    long long position = axis.MainStart(inner) - (m_bVertical ? m_scrollY : 0);
     if (stretchCount == 0) {
         position += AlignOffset(mainAvailable, fixedTotal, (mainAlign & (DT_CENTER | DT_VCENTER)) != 0,
             (mainAlign & (DT_RIGHT | DT_BOTTOM)) != 0);
     }
-    int start = position;
+    long long start = position;
     bool first = true;
     for (CControlUI* item : m_items) {
         if (!item->IsVisible())
@@ -123,19 +131,19 @@ void CBoxLayoutUI::Arrange()
                 --stretchExtra;
             }
         }
-        mainSize = axis.ClampMain(item, mainSize);
+        mainSize = Limited(axis.ClampMain(item, mainSize));
         int crossRoom = crossAvailable - padCrossStart - padCrossEnd;
         int crossSize = axis.Cross(estimate) > 0 ? axis.Cross(estimate) : crossRoom;
-        crossSize = axis.ClampCross(item, crossSize);
-        int crossStart = axis.CrossStart(inner) + padCrossStart
+        crossSize = Limited(axis.ClampCross(item, crossSize));
+        int crossStart = Limited(static_cast<long long>(axis.CrossStart(inner)) + padCrossStart
             + AlignOffset(crossRoom, crossSize, (crossAlign & (DT_CENTER | DT_VCENTER)) != 0,
-                (crossAlign & (DT_RIGHT | DT_BOTTOM)) != 0);
+                (crossAlign & (DT_RIGHT | DT_BOTTOM)) != 0));
         position += padMainStart;
-        item->SetPos(axis.Make(position, mainSize, crossStart, crossSize), false);
+        item->SetPos(axis.Make(Limited(position), mainSize, crossStart, crossSize), false);
         position += mainSize + padMainEnd;
     }
     if (m_bVertical)
-        m_contentHeight = position - start;
+        m_contentHeight = Limited(position - start);
     else
         m_contentHeight = RectHeight(inner);
 }

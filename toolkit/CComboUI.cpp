@@ -29,8 +29,18 @@ CComboUI::CComboUI()
 
 CComboUI::~CComboUI()
 {
-    if (m_pManager != nullptr && m_pManager->GetOverlay() == m_drop.get())
-        m_pManager->CloseOverlay();
+    ShowDropList(false);
+    m_drop->SetManager(nullptr, nullptr, false);
+}
+
+void CComboUI::SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool bInit)
+{
+    // The drop list belongs to the window the combo is in.
+    if (pManager != m_pManager) {
+        ShowDropList(false);
+        m_drop->SetManager(nullptr, nullptr, false);
+    }
+    CContainerUI::SetManager(pManager, pParent, bInit);
 }
 
 LPCTSTR CComboUI::GetClass() const

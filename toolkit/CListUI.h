@@ -26,9 +26,9 @@ public:
     bool Remove(CControlUI* pControl, bool bDoNotDestroy = false) override;
     bool RemoveAt(int iIndex, bool bDoNotDestroy = false) override;
     void RemoveAll() override;
-    int GetCount() const;
-    CControlUI* GetItemAt(int iIndex) const;
-    int GetItemIndex(CControlUI* pControl) const;
+    int GetCount() const override;
+    CControlUI* GetItemAt(int iIndex) const override;
+    int GetItemIndex(CControlUI* pControl) const override;
 
     CListHeaderUI* GetHeader() const { return m_pHeader; }
     CContainerUI* GetList() const { return m_pBody; }

@@ -2,6 +2,7 @@
 #include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace DuiLib;
 
@@ -94,6 +95,23 @@ TEST(ListComboTest, ClearingAComboLeavesNoSelection)
     EXPECT_TRUE(combo->SelectItem(0));
     EXPECT_EQ(combo->GetText(), "Bending Machine");
     EXPECT_FALSE(combo->SelectItem(1));
+}
+
+TEST(ListComboTest, AComboTakenOutWithItsListOpenOutlivesItsWindow)
+{
+    auto window = std::make_unique<TestWindow>(kSkin);
+    UiDriver driver(window->Open());
+    driver.Click("Cob_Language");
+    auto* combo = static_cast<CComboUI*>(driver.Find("Cob_Language"));
+    ASSERT_TRUE(combo->IsDropListShown());
+    ASSERT_TRUE(static_cast<CContainerUI*>(combo->GetParent())->Remove(combo, true));
+    EXPECT_EQ(driver.Manager()->GetOverlay(), nullptr);
+    EXPECT_EQ(driver.Find("Cob_Language"), nullptr);
+    driver.ClickAt(POINT {200, 45});
+    for (const auto& note : window->NotesOf("itemselect"))
+        EXPECT_NE(note.sender, "Cob_Language");
+    window.reset();
+    delete combo;
 }
 
 TEST(ListComboTest, ClickingARowOrALabelInItSelectsTheRow)

@@ -1,0 +1,131 @@
+// Speed of building a desktop-sized skin from the cached skin archive and of
+// repainting a whole 1024x768 window with it.
+
+#include "toolkit/DuiLib.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <zip.h>
+
+using namespace DuiLib;
+
+namespace {
+
+// The skin archive of the benchmarks: the representative skin beside this
+// file and the images it names, in a temporary resource folder.
+class BenchResources {
+public:
+    BenchResources()
+    {
+        QFile skin(QStringLiteral(DADOVIZUD_BENCH_SKIN));
+        if (!skin.open(QIODevice::ReadOnly))
+            qFatal("cannot read the benchmark skin");
+        m_entries.emplace_back("skin_bench.xml", skin.readAll());
+        m_entries.emplace_back("qr.png", Png(160, 160, Qt::black));
+        m_entries.emplace_back("btn.png", Png(80, 36, QColor(0, 138, 245)));
+        std::string zipPath = m_dir.filePath("skin.zip").toStdString();
+        int error = 0;
+        zip_t* archive = zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        for (const auto& [name, data] : m_entries) {
+            zip_source_t* source
+                = zip_source_buffer(archive, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
+            zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
+        }
+        zip_close(archive);
+        CPaintManagerUI::SetResourcePath(m_dir.path().toLocal8Bit().constData());
+        CPaintManagerUI::SetResourceZip("skin.zip", true);
+    }
+
+private:
+    static QByteArray Png(int width, int height, QColor colour)
+    {
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(colour);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return data;
+    }
+
+    QTemporaryDir m_dir;
+    std::vector<std::pair<std::string, QByteArray>> m_entries;
+};
+
+void EnsureResources()
+{
+    static BenchResources resources;
+}
+
+int CountControls(CControlUI* root)
+{
+    int count = 0;
+    root->FindControl(
+        [](CControlUI*, LPVOID data) -> CControlUI* {
+            ++*static_cast<int*>(data);
+            return nullptr;
+        },
+        &count, UIFIND_ALL);
+    return count;
+}
+
+class BenchWindow : public WindowImplBase {
+protected:
+    LPCTSTR GetWindowClassName() const override { return "BenchWindow"; }
+    std::string GetSkinFile() override { return "skin_bench.xml"; }
+};
+
+void BM_BuildDesktopSkin(benchmark::State& state)
+{
+    EnsureResources();
+    CPaintManagerUI manager;
+    int controls = 0;
+    for (auto _ : state) {
+        CDialogBuilder builder;
+        std::unique_ptr<CControlUI> root(builder.Create("skin_bench.xml", nullptr, nullptr, &manager));
+        if (!root) {
+            state.SkipWithError("the benchmark skin did not build");
+            return;
+        }
+        controls = CountControls(root.get());
+    }
+    state.counters["controls"] = controls;
+}
+BENCHMARK(BM_BuildDesktopSkin)->Unit(benchmark::kMicrosecond);
+
+void BM_FullRepaint1024x768(benchmark::State& state)
+{
+    EnsureResources();
+    BenchWindow window;
+    window.Create(nullptr, "bench", WS_POPUP, 0, 0, 0, 1024, 768);
+    CPaintManagerUI& manager = window.PaintManager();
+    manager.UpdateLayout();
+    QImage target(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        manager.Paint(painter, RECT {0, 0, 1024, 768});
+    }
+    state.counters["controls"] = manager.GetRoot() != nullptr ? CountControls(manager.GetRoot()) : 0;
+}
+BENCHMARK(BM_FullRepaint1024x768)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
