@@ -1,8 +1,8 @@
 #include "ui/framework/KdFrameBase.h"
 
-#include "link/AdapterClient.h"
 #include "toolkit/CDialogBuilder.h"
 #include "toolkit/WinApi.h"
+#include "ui/framework/SharedAdapterClient.h"
 #include "ui/framework/UiSettings.h"
 
 using namespace DuiLib;
@@ -17,7 +17,7 @@ bool IsFrameKey(WPARAM vk)
 } // namespace
 
 KdFrameBase::KdFrameBase(std::string page, SkinVariants variants)
-    : m_client(&AdapterClient::Shared())
+    : m_client(&SharedAdapterClient())
     , m_settings(&UiSettings::Shared())
     , m_variant(m_settings->Model(), m_settings->Language())
     , m_softKeys(m_settings->Model())

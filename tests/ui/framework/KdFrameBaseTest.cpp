@@ -1,5 +1,6 @@
 #include "ui/framework/KdFrameBase.h"
 
+#include "support/ScriptedAdapter.h"
 #include "support/TestSettings.h"
 #include "support/TestSkinFolder.h"
 #include "support/UiDriver.h"
@@ -53,6 +54,8 @@ public:
         m_softKeys.Bind(VK_F1, Find<CButtonUI>("Btn_one"), [this] { ++actions; });
         BindBackKey(Find<CButtonUI>("Btn_back"));
     }
+
+    AdapterClient& Client() { return *m_client; }
 
     int actions = 0;
     int systemKeysSeen = 0;
@@ -223,4 +226,17 @@ TEST_F(FrameTest, InputFieldsCycleWithTabAndArrowsAndSwallowSystemKeys)
     ui.KeyPress(VK_F10);
     ui.KeyPress(VK_MENU, true);
     EXPECT_EQ(frame.systemKeysSeen, 0);
+}
+
+TEST_F(FrameTest, WindowsAskTheScriptedAdapter)
+{
+    UseModelAndLanguage("PX10", "Chinese");
+    ScriptedAdapter adapter;
+    adapter.Reply(
+        "CLIENT_REQ_CONFIG", {{"ID", "ADAPTER_REP_CONFIG"}, {"Items", {{{"Value", "open_outernet"}}}}});
+    TestFrame frame;
+    Open(frame);
+    EXPECT_TRUE(frame.Client().CLIENT_REQ_CONFIG());
+    EXPECT_EQ(frame.Client().configValue(), "open_outernet");
+    EXPECT_EQ(adapter.RequestIds(), std::vector<std::string> {"CLIENT_REQ_CONFIG"});
 }
