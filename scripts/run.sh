@@ -19,7 +19,8 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 if [ -x "$bin/KdCloudAdapter" ]; then
-  "$bin/KdCloudAdapter" --corvane &
+  "$bin/KdCloudAdapter" --corvane --log-file build/adapter-sim.log &
+  echo "The stand-in adapter runs; its log: build/adapter-sim.log"
   pids+=($!)
 else
   echo "The stand-in adapter is not built yet; starting the program alone."
