@@ -20,8 +20,8 @@ trap cleanup EXIT INT TERM
 
 if [ -x "$bin/KdCloudAdapter" ]; then
   "$bin/KdCloudAdapter" --corvane --log-file build/adapter-sim.log &
-  echo "The stand-in adapter runs; its log: build/adapter-sim.log"
   pids+=($!)
+  echo "The stand-in adapter runs; its log: build/adapter-sim.log"
 else
   echo "The stand-in adapter is not built yet; starting the program alone."
 fi
