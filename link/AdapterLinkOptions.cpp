@@ -2,6 +2,11 @@
 
 #include "platform/FindProcessId.h"
 
+bool AdapterLinkOptions::IsRunning(std::string_view executableName) const
+{
+    return processCheck ? processCheck(executableName) : FindProcessId(executableName) != 0;
+}
+
 bool AdapterLinkOptions::AnyRunning(std::initializer_list<std::string_view> executableNames) const
 {
     if (!processCheck) {

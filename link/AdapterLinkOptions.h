@@ -20,6 +20,9 @@ struct AdapterLinkOptions {
     // Empty means: look the process up in /proc (FindProcessId).
     ProcessCheck processCheck;
 
+    // Returns whether `executableName` runs, through processCheck when set.
+    bool IsRunning(std::string_view executableName) const;
+
     // Returns whether any of `executableNames` runs, asking in the given
     // order; without processCheck one look at /proc answers for all.
     bool AnyRunning(std::initializer_list<std::string_view> executableNames) const;

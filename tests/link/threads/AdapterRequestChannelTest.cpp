@@ -1,7 +1,7 @@
 #include "link/AdapterRequestChannel.h"
 
-#include "link/FakeAdapter.h"
 #include "link/AdapterClient.h"
+#include "link/FakeAdapter.h"
 #include "link/KdZmqReceive.h"
 
 #include <condition_variable>
@@ -99,4 +99,20 @@ TEST(AdapterRequestChannel, RefusesRepliesThatDoNotFitTheReplyBuffer)
     const auto largest = channel.Exchange(std::to_string(limit - 1));
     ASSERT_TRUE(largest);
     EXPECT_EQ(largest->size(), limit - 1);
+}
+
+TEST(AdapterLinkOptions, ProcessCheckDecidesWhatRunsWhenSet)
+{
+    AdapterLinkOptions options;
+    options.processCheck = [](std::string_view name) { return name == "Corvane.exe"; };
+    EXPECT_TRUE(options.IsRunning("Corvane.exe"));
+    EXPECT_FALSE(options.IsRunning("KdCloudAdapter.exe"));
+    EXPECT_TRUE(options.AnyRunning({"DeVaziru.exe", "Corvane.exe"}));
+    EXPECT_FALSE(options.AnyRunning({"DeVaziru.exe", "ZuZorodid.exe"}));
+
+    // Without a check the real processes count; this test program runs.
+    options.processCheck = nullptr;
+    EXPECT_TRUE(options.IsRunning("link_thread_tests"));
+    EXPECT_TRUE(options.AnyRunning({"NoSuchProgram.exe", "LINK_THREAD_TESTS.EXE"}));
+    EXPECT_FALSE(options.AnyRunning({"NoSuchProgram.exe"}));
 }
