@@ -80,6 +80,12 @@ std::string AlarmsCall(AdapterClient& c)
     return Show(ok, alarms);
 }
 
+std::string InitModeCall(AdapterClient& c)
+{
+    const bool ok = c.CLIENT_REQ_INITMODE();
+    return Show(ok, c.initMode(), c.connected());
+}
+
 const OperationCase kCases[] = {
     {"READ", "CLIENT_REQ_READ", Needs::AdapterAndCnc, true, R"({"Items":[{"key":"uuid"},{"key":"vercode"}]})",
         R"({"ID":"ADAPTER_REP_READ","Items":[{"value":"U1"},{"value":"V9"}]})",
@@ -104,18 +110,10 @@ const OperationCase kCases[] = {
         },
         "true|TRUE|none", "false||"},
     {"INITMODE", "CLIENT_REQ_INITMODE", Needs::Adapter, true, "{}",
-        R"({"ID":"ADAPTER_REP_INITMODE","Items":[{"Value":"ALL"}],"Connect":true})",
-        [](AdapterClient& c) {
-            const bool ok = c.CLIENT_REQ_INITMODE();
-            return Show(ok, c.initMode(), c.connected());
-        },
+        R"({"ID":"ADAPTER_REP_INITMODE","Items":[{"Value":"ALL"}],"Connect":true})", InitModeCall,
         "true|ALL|true", "false||false"},
     {"INITMODE_ConnectAsText", "CLIENT_REQ_INITMODE", Needs::Adapter, true, "{}",
-        R"({"ID":"ADAPTER_REP_INITMODE","Items":[{"Value":"mtc"}],"Connect":"true"})",
-        [](AdapterClient& c) {
-            const bool ok = c.CLIENT_REQ_INITMODE();
-            return Show(ok, c.initMode(), c.connected());
-        },
+        R"({"ID":"ADAPTER_REP_INITMODE","Items":[{"Value":"mtc"}],"Connect":"true"})", InitModeCall,
         "true|mtc|false", "false||false"},
     {"DEVICEINFOLOCAL", "CLIENT_REQ_DEVICEINFOLOCAL", Needs::AdapterAndCnc, true, "{}",
         R"({"ID":"ADAPTER_REP_DEVICEINFOLOCAL","uuid":"U2"})",
