@@ -200,7 +200,7 @@ TEST(BuilderTest, AMissingOrCorruptZipGivesNothing)
     ResourceFolder folder;
     CPaintManagerUI::SetResourceZip("absent.zip", true);
     EXPECT_EQ(Build("skin_a.xml"), nullptr);
-    folder.WriteFile("broken.zip", QByteArray("PK\x03\x04 this is not really a zip archive", 40));
+    folder.WriteFile("broken.zip", QByteArray("PK\x03\x04 this is not really a zip archive"));
     CPaintManagerUI::SetResourceZip("broken.zip", true);
     EXPECT_EQ(Build("skin_a.xml"), nullptr);
     EXPECT_TRUE(CPaintManagerUI().GetImage("image.png").isNull());
