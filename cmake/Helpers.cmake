@@ -25,14 +25,15 @@ endfunction()
 # where "skin.zip" and the stand-in programs are (one variable only: the test
 # discovery splits a list of them). Qt tests run offscreen: their TestMain
 # sets QT_QPA_PLATFORM when it is unset. A folder with its own
-# TestMain.cpp (Qt tests need a QApplication) gets no GoogleTest main.
+# TestMain.cpp, or one that links qt_test_main (window tests need a
+# QApplication), gets no GoogleTest main.
 function(dadovizud_folder_tests target)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/TestMain.cpp)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/TestMain.cpp OR "qt_test_main" IN_LIST ARGN)
     set(gtest_main_target GTest::gtest)
   else()
     set(gtest_main_target GTest::gtest_main)

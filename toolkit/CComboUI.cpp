@@ -12,15 +12,6 @@
 
 namespace DuiLib {
 
-namespace {
-
-IListItemUI* AsItem(CControlUI* control)
-{
-    return control != nullptr ? static_cast<IListItemUI*>(control->GetInterface("ListItem")) : nullptr;
-}
-
-} // namespace
-
 CComboUI::CComboUI()
     : m_drop(std::make_unique<CComboDropUI>(this))
 {
@@ -68,11 +59,7 @@ bool CComboUI::AddAt(CControlUI* pControl, int iIndex)
 {
     if (!CContainerUI::AddAt(pControl, iIndex))
         return false;
-    if (IListItemUI* item = AsItem(pControl))
-        item->SetOwner(this);
-    Reindex(iIndex);
-    if (m_iCurSel >= iIndex)
-        ++m_iCurSel;
+    ListItemSupport::RowInserted(*this, this, iIndex, m_iCurSel);
     Invalidate();
     return true;
 }
@@ -81,11 +68,7 @@ bool CComboUI::RemoveAt(int iIndex, bool bDoNotDestroy)
 {
     if (!CContainerUI::RemoveAt(iIndex, bDoNotDestroy))
         return false;
-    if (iIndex == m_iCurSel)
-        m_iCurSel = -1;
-    else if (iIndex < m_iCurSel)
-        --m_iCurSel;
-    Reindex(iIndex);
+    ListItemSupport::RowRemoved(*this, iIndex, m_iCurSel);
     return true;
 }
 
@@ -94,14 +77,6 @@ void CComboUI::RemoveAll()
     ShowDropList(false);
     m_iCurSel = -1;
     CContainerUI::RemoveAll();
-}
-
-void CComboUI::Reindex(int from)
-{
-    for (int i = std::max(0, from); i < GetCount(); ++i) {
-        if (IListItemUI* item = AsItem(GetItemAt(i)))
-            item->SetIndex(i);
-    }
 }
 
 std::string CComboUI::GetText() const
@@ -119,11 +94,7 @@ bool CComboUI::SelectItem(int iIndex, bool bTakeFocus, bool bTriggerEvent)
     if (iIndex == m_iCurSel)
         return true;
     int old = m_iCurSel;
-    if (IListItemUI* previous = AsItem(GetItemAt(old)))
-        previous->Select(false);
-    m_iCurSel = iIndex;
-    if (IListItemUI* current = AsItem(GetItemAt(iIndex)))
-        current->Select(true);
+    ListItemSupport::MoveSelection(*this, m_iCurSel, iIndex);
     Invalidate();
     if (bTriggerEvent && m_pManager != nullptr)
         m_pManager->SendNotify(this, "itemselect", static_cast<WPARAM>(iIndex), static_cast<LPARAM>(old));

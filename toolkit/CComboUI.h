@@ -53,7 +53,6 @@ public:
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
 
 private:
-    void Reindex(int from);
     void PaintArrow(QPainter& painter);
 
     TListInfoUI m_info;

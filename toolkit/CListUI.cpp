@@ -9,15 +9,6 @@
 
 namespace DuiLib {
 
-namespace {
-
-IListItemUI* AsItem(CControlUI* control)
-{
-    return control != nullptr ? static_cast<IListItemUI*>(control->GetInterface("ListItem")) : nullptr;
-}
-
-} // namespace
-
 CListUI::CListUI()
 {
     m_pBody = new CVerticalLayoutUI();
@@ -64,11 +55,7 @@ bool CListUI::AddAt(CControlUI* pControl, int iIndex)
 {
     if (!m_pBody->AddAt(pControl, iIndex))
         return false;
-    if (IListItemUI* item = AsItem(pControl))
-        item->SetOwner(this);
-    Reindex(iIndex);
-    if (m_iCurSel >= iIndex)
-        ++m_iCurSel;
+    ListItemSupport::RowInserted(*m_pBody, this, iIndex, m_iCurSel);
     return true;
 }
 
@@ -82,11 +69,7 @@ bool CListUI::RemoveAt(int iIndex, bool bDoNotDestroy)
 {
     if (!m_pBody->RemoveAt(iIndex, bDoNotDestroy))
         return false;
-    if (iIndex == m_iCurSel)
-        m_iCurSel = -1;
-    else if (iIndex < m_iCurSel)
-        --m_iCurSel;
-    Reindex(iIndex);
+    ListItemSupport::RowRemoved(*m_pBody, iIndex, m_iCurSel);
     return true;
 }
 
@@ -109,14 +92,6 @@ CControlUI* CListUI::GetItemAt(int iIndex) const
 int CListUI::GetItemIndex(CControlUI* pControl) const
 {
     return m_pBody->GetItemIndex(pControl);
-}
-
-void CListUI::Reindex(int from)
-{
-    for (int i = std::max(0, from); i < GetCount(); ++i) {
-        if (IListItemUI* item = AsItem(GetItemAt(i)))
-            item->SetIndex(i);
-    }
 }
 
 const TListInfoUI& CListUI::GetListInfo()
@@ -152,11 +127,7 @@ bool CListUI::SelectItem(int iIndex, bool bTakeFocus, bool bTriggerEvent)
     if (iIndex == m_iCurSel)
         return true;
     int old = m_iCurSel;
-    if (IListItemUI* previous = AsItem(GetItemAt(old)))
-        previous->Select(false);
-    m_iCurSel = iIndex;
-    if (IListItemUI* current = AsItem(GetItemAt(iIndex)))
-        current->Select(true);
+    ListItemSupport::MoveSelection(*m_pBody, m_iCurSel, iIndex);
     EnsureVisible(iIndex);
     if (bTriggerEvent && m_pManager != nullptr)
         m_pManager->SendNotify(this, "itemselect", static_cast<WPARAM>(iIndex), static_cast<LPARAM>(old));
@@ -175,7 +146,7 @@ int CListUI::FindSelectable(int iIndex, bool bForward) const
     int count = GetCount();
     for (int i = iIndex; i >= 0 && i < count; i += bForward ? 1 : -1) {
         CControlUI* item = GetItemAt(i);
-        if (item->IsVisible() && item->IsEnabled() && AsItem(item) != nullptr)
+        if (item->IsVisible() && item->IsEnabled() && ListItemSupport::AsItem(item) != nullptr)
             return i;
     }
     return -1;

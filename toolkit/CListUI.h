@@ -52,7 +52,6 @@ public:
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
 
 private:
-    void Reindex(int from);
     // The next enabled, visible row from iIndex in one direction, or -1.
     int FindSelectable(int iIndex, bool bForward) const;
 

@@ -127,7 +127,8 @@ void CWindowWnd::CenterWindow()
         area = screen->availableGeometry();
     else
         return;
-    QRect frame = window->geometry();
+    // move() places the frame, so the frame is what gets centred.
+    QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
 }

@@ -1,6 +1,7 @@
 #include "toolkit/ListItemSupport.h"
 
 #include "toolkit/AttributeParse.h"
+#include "toolkit/CContainerUI.h"
 #include "toolkit/CControlUI.h"
 #include "toolkit/CPaintManagerUI.h"
 
@@ -102,6 +103,50 @@ bool ListItemSupport::SetInfoAttribute(TListInfoUI& info, std::string_view name,
     else
         return false;
     return true;
+}
+
+IListItemUI* ListItemSupport::AsItem(CControlUI* control)
+{
+    return control != nullptr ? static_cast<IListItemUI*>(control->GetInterface("ListItem")) : nullptr;
+}
+
+namespace {
+
+void Reindex(const CContainerUI& rows, int from)
+{
+    for (int i = std::max(0, from); i < rows.GetCount(); ++i) {
+        if (IListItemUI* item = ListItemSupport::AsItem(rows.GetItemAt(i)))
+            item->SetIndex(i);
+    }
+}
+
+} // namespace
+
+void ListItemSupport::RowInserted(const CContainerUI& rows, IListOwnerUI* owner, int index, int& curSel)
+{
+    if (IListItemUI* item = AsItem(rows.GetItemAt(index)))
+        item->SetOwner(owner);
+    Reindex(rows, index);
+    if (curSel >= index)
+        ++curSel;
+}
+
+void ListItemSupport::RowRemoved(const CContainerUI& rows, int index, int& curSel)
+{
+    if (index == curSel)
+        curSel = -1;
+    else if (index < curSel)
+        --curSel;
+    Reindex(rows, index);
+}
+
+void ListItemSupport::MoveSelection(const CContainerUI& rows, int& curSel, int index)
+{
+    if (IListItemUI* previous = AsItem(rows.GetItemAt(curSel)))
+        previous->Select(false);
+    curSel = index;
+    if (IListItemUI* current = AsItem(rows.GetItemAt(index)))
+        current->Select(true);
 }
 
 int ListItemSupport::RowHeight(const CControlUI& row, IListOwnerUI* owner)
