@@ -113,6 +113,32 @@ Names SettingsNames()
     return {CobLanguage, EditIp, BtnOk, EditTime, BtnTok, OptOpen, OptClose, CkbLock};
 }
 
+Names DataManageDialogNames()
+{
+    using namespace DataManageDialog;
+    return {LabInform, TextMtc, LabMtc, LabMStatus, LabNum, LabMTip, LabNTip, TextOpcUa, LabOpcUa, TextBackup,
+        LabBackup, TipBackup, BtnMtc, BtnOpcUa, BtnBackup, BtnBack};
+}
+
+Names SystemMenuNames()
+{
+    using namespace SystemMenu;
+    return {BtnLang, BtnIp, BtnData, BtnAnalyse, BtnVersion, BtnLog, BtnBack};
+}
+
+Names ChoiceNames(const char* first, const char* second)
+{
+    using namespace ChoiceDialog;
+    return {BtnUp, BtnDown, BtnOk, BtnCancel, LabelTip, first, second};
+}
+
+Names AnalysisWindowNames()
+{
+    using namespace DashboardControls;
+    return {
+        LabRun, LabIdle, LabEstop, LabOff, LabReserve, AnalysisWindow::LabBottom, AnalysisWindow::BtnClose};
+}
+
 std::vector<SkinWindow> BuildTable()
 {
     const Names ad = {AdPopup::BtnClose, AdPopup::TextMessage, AdPopup::BtnCheck};
@@ -138,6 +164,22 @@ std::vector<SkinWindow> BuildTable()
         {"KdAdFrame", SkinFace::Desktop, "ad", SkinVariants::ModelOnly, nullptr, ad, {}},
         {"KdAdFrame", SkinFace::Panel, "ad", SkinVariants::ModelOnly, nullptr,
             Join({ad, {AdPopup::LabelTitle}}), {}},
+        {"KdCloudDataManageFrame", SkinFace::Panel, "datamanage", SkinVariants::PanelOnly, nullptr,
+            DataManageDialogNames(), {}},
+        {"KdCloudSystemFrame", SkinFace::Panel, "systemset", SkinVariants::PanelOnly, nullptr,
+            SystemMenuNames(), {}},
+        {"KdCloudSysLangFrame", SkinFace::Panel, "systemlang", SkinVariants::PanelOnly, nullptr,
+            ChoiceNames(ChoiceDialog::OptChinese, ChoiceDialog::OptEnglish), {}},
+        {"KdCloudSetAnalyseFrame", SkinFace::Panel, "systemanalyse", SkinVariants::PanelOnly, nullptr,
+            ChoiceNames(ChoiceDialog::OptOpen, ChoiceDialog::OptClose), {}},
+        {"KdCloudSysDataSamleFrame", SkinFace::Panel, "systemrate", SkinVariants::PanelOnly, nullptr,
+            {InputDialog::BtnOk, InputDialog::BtnCancel, InputDialog::LabTip, InputDialog::EditTime}, {}},
+        {"KdCloudSetLockFrame", SkinFace::Panel, "systemlock", SkinVariants::PanelOnly, nullptr,
+            {LockDialog::BtnCancel, LockDialog::LabelTip, LockDialog::BtnLock, LockDialog::BtnUnlock}, {}},
+        {"KdCloudSysFabrioFrame", SkinFace::Panel, "systemip", SkinVariants::PanelOnly, nullptr,
+            {InputDialog::BtnOk, InputDialog::BtnCancel, InputDialog::LabTip, InputDialog::EditIp}, {}},
+        {"KdDataAnalyzeFrame", SkinFace::Any, "analychart", SkinVariants::LanguageOnly, nullptr,
+            AnalysisWindowNames(), DashboardElements()},
     };
 }
 

@@ -228,6 +228,75 @@ inline constexpr char BtnCheck[] = "Btn_check";
 inline constexpr char LabelTitle[] = "Label_title"; // panel models only
 } // namespace AdPopup
 
+// Data management dialog of the panel models.
+namespace DataManageDialog {
+inline constexpr char LabInform[] = "Lab_Inform";
+inline constexpr char TextMtc[] = "Text_MTC";
+inline constexpr char LabMtc[] = "Lab_MTC";
+inline constexpr char LabMStatus[] = "Lab_mstatus";
+inline constexpr char LabNum[] = "Lab_num";
+inline constexpr char LabMTip[] = "Lab_mtip";
+inline constexpr char LabNTip[] = "Lab_ntip";
+inline constexpr char TextOpcUa[] = "Text_OPCUA";
+inline constexpr char LabOpcUa[] = "Lab_OPCUA";
+inline constexpr char TextBackup[] = "Text_Backup";
+inline constexpr char LabBackup[] = "Lab_Backup";
+inline constexpr char TipBackup[] = "Tip_Backup";
+inline constexpr char BtnMtc[] = "Btn_MTC";
+inline constexpr char BtnOpcUa[] = "Btn_OPCUA";
+inline constexpr char BtnBackup[] = "Btn_Backup";
+inline constexpr char BtnBack[] = "Btn_Back";
+} // namespace DataManageDialog
+
+// "System Setup" menu of the panel models.
+namespace SystemMenu {
+inline constexpr char BtnLang[] = "Btn_sys_lang";
+inline constexpr char BtnIp[] = "Btn_sys_ip";
+inline constexpr char BtnData[] = "Btn_sys_data";
+inline constexpr char BtnAnalyse[] = "Btn_sys_analyse";
+inline constexpr char BtnVersion[] = "Btn_sys_version";
+inline constexpr char BtnLog[] = "Btn_sys_log";
+inline constexpr char BtnBack[] = "Btn_sys_back";
+} // namespace SystemMenu
+
+// The two-way choice dialogs of the settings menu (language, data analysis).
+namespace ChoiceDialog {
+inline constexpr char BtnUp[] = "Btn_sys_Up";
+inline constexpr char BtnDown[] = "Btn_sys_Down";
+inline constexpr char BtnOk[] = "Btn_sys_OK";
+inline constexpr char BtnCancel[] = "Btn_sys_Cancle";
+inline constexpr char LabelTip[] = "Label_Sys_tip";
+inline constexpr char OptChinese[] = "Opt_sys_Ch";
+inline constexpr char OptEnglish[] = "Opt_sys_En";
+inline constexpr char OptOpen[] = "Opt_sys_open";
+inline constexpr char OptClose[] = "Opt_sys_close";
+} // namespace ChoiceDialog
+
+// The input dialogs of the settings menu (sampling period, server address).
+namespace InputDialog {
+inline constexpr char BtnOk[] = "Btn_OK";
+inline constexpr char BtnCancel[] = "Btn_Cancle";
+inline constexpr char LabTip[] = "Lab_tip";
+inline constexpr char EditTime[] = "Edit_time";
+inline constexpr char EditIp[] = "Edit_IP";
+} // namespace InputDialog
+
+// Version lock dialog of the settings menu.
+namespace LockDialog {
+inline constexpr char BtnCancel[] = "Btn_sys_Cancle";
+inline constexpr char LabelTip[] = "Label_lock_tip";
+inline constexpr char BtnLock[] = "Btn_sys_lock";
+inline constexpr char BtnUnlock[] = "Btn_sys_unlock";
+} // namespace LockDialog
+
+// Data analysis dialog (the monitor dashboard): the dashboard's charts and
+// legend, a hint line and the close control, which is the back key on the
+// keypads.
+namespace AnalysisWindow {
+inline constexpr char LabBottom[] = "Lab_bottom";
+inline constexpr char BtnClose[] = "Btn_close";
+} // namespace AnalysisWindow
+
 // Which models a skin row serves: the desktop model "Normal", the keypad
 // models "PX10" and "PX20", or all three.
 enum class SkinFace { Any, Desktop, Panel };
