@@ -1,0 +1,7 @@
+#include "ui/main/StatusValues.h"
+
+StatusValues& StatusValues::Shared()
+{
+    static StatusValues* values = new StatusValues;
+    return *values;
+}
