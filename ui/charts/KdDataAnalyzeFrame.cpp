@@ -1,0 +1,111 @@
+#include "ui/charts/KdDataAnalyzeFrame.h"
+
+#include "toolkit/CButtonUI.h"
+#include "toolkit/CLabelUI.h"
+#include "toolkit/WinApi.h"
+#include "ui/charts/AnalysisStates.h"
+#include "ui/charts/CCircleControl.h"
+#include "ui/charts/CLineChart.h"
+#include "ui/charts/CPieControl.h"
+#include "ui/charts/CTimeLineUI.h"
+#include "ui/framework/SkinTable.h"
+#include "ui/framework/UiSettings.h"
+
+using namespace DuiLib;
+
+KdDataAnalyzeFrame::KdDataAnalyzeFrame()
+    : KdFrameBase("analychart", SkinVariants::LanguageOnly)
+{
+}
+
+void KdDataAnalyzeFrame::SetChartData(const ChartData& data)
+{
+    m_timeLine = data.timeLine;
+    m_pie = data.pie;
+    m_errors = data.errors;
+    m_warnings = data.warnings;
+    m_infos = data.infos;
+    m_openRate = data.openRate;
+    m_oee = data.oee;
+}
+
+void KdDataAnalyzeFrame::InitWindow()
+{
+    CControlUI* close = Find<CControlUI>(AnalysisWindow::BtnClose);
+    if (close != nullptr && m_settings->IsPanel()) {
+        // The same skin serves every model: on the keypads the close button
+        // becomes the back key and shows the model's F7 picture.
+        close->SetBkImage(m_softKeys.KeyImage(7, false));
+        close->SetAttribute("pushedimage", m_softKeys.KeyImage(7, true).c_str());
+        close->SetAttribute("textpadding", "4,20,4,2");
+        close->SetAttribute("bkcolor", "#00000000");
+        close->SetAttribute("hotbkcolor", "#00000000");
+        close->SetAttribute("pushedbkcolor", "#00000000");
+        close->SetAttribute("bordersize", "0");
+    }
+    if (!m_settings->IsNormal())
+        BindBackKey(m_settings->IsPanel() ? close : nullptr);
+    if (auto* bottom = Find<CLabelUI>(AnalysisWindow::LabBottom))
+        bottom->SetMultiLine(true);
+    SetTimer(m_hWnd, kRefreshTimer, kRefreshPeriodMs);
+    FillCharts();
+}
+
+void KdDataAnalyzeFrame::Notify(TNotifyUI& msg)
+{
+    if (msg.sType == "click" && msg.pSender != nullptr && msg.pSender->GetName() == AnalysisWindow::BtnClose)
+        Close(1);
+}
+
+LRESULT KdDataAnalyzeFrame::OnTimer(UINT id, BOOL& bHandled)
+{
+    if (id != kRefreshTimer)
+        return KdFrameBase::OnTimer(id, bHandled);
+    FillCharts();
+    bHandled = TRUE;
+    return 0;
+}
+
+void KdDataAnalyzeFrame::ClearLegend()
+{
+    for (const AnalysisState& state : kAnalysisStates) {
+        if (auto* label = Find<CControlUI>(state.legendLabel))
+            label->SetText("");
+    }
+}
+
+void KdDataAnalyzeFrame::FillCharts()
+{
+    using namespace DashboardControls;
+    ClearLegend();
+    if (auto* timeLine = Find<CTimeLineUI>(TimeLine1)) {
+        timeLine->SetSegments(m_timeLine);
+        timeLine->SetColours(AnalysisStateColours());
+    }
+    if (auto* pie = Find<CPieControl>(Pie1)) {
+        pie->SetColours(AnalysisStateColours());
+        pie->SetSlices(m_pie);
+    }
+    const std::pair<const char*, double> rings[] = {{CirCle1, m_openRate}, {CirCle2, m_oee}};
+    for (const auto& [name, value] : rings) {
+        if (auto* ring = Find<CCircleControl>(name)) {
+            ring->SetValue(value);
+            ring->SetColour(kRateColour);
+        }
+    }
+    for (const auto& [name, seconds] : m_pie) {
+        const AnalysisState* state = FindAnalysisState(name);
+        if (state == nullptr)
+            continue;
+        if (auto* label = Find<CControlUI>(state->legendLabel))
+            label->SetText(AnalysisLegendText(seconds));
+    }
+    if (auto* line = Find<CLineChart>(Line1)) {
+        line->SetSeries({LineSeries {m_errors, kErrorColour}, LineSeries {m_warnings, kWarningColour},
+            LineSeries {m_infos, kInfoColour}});
+    }
+    if (m_hWnd != nullptr) {
+        InvalidateRect(m_hWnd, nullptr, TRUE);
+        UpdateWindow(m_hWnd);
+    }
+}
