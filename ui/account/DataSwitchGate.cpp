@@ -1,0 +1,7 @@
+#include "ui/account/DataSwitchGate.h"
+
+ClickGuard& DataSwitchGate()
+{
+    static ClickGuard gate;
+    return gate;
+}

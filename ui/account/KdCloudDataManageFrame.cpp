@@ -1,0 +1,234 @@
+#include "ui/account/KdCloudDataManageFrame.h"
+
+#include "link/AdapterClient.h"
+#include "toolkit/CButtonUI.h"
+#include "toolkit/CLabelUI.h"
+#include "toolkit/WinApi.h"
+#include "ui/account/DataSwitchGate.h"
+#include "ui/framework/SkinTable.h"
+#include "ui/framework/UiSettings.h"
+
+using namespace DuiLib;
+using namespace DataSwitchText;
+
+KdCloudDataManageFrame::KdCloudDataManageFrame()
+    : KdFrameBase("datamanage", SkinVariants::PanelOnly)
+    , m_actions(*m_client)
+{
+}
+
+void KdCloudDataManageFrame::InitWindow()
+{
+    using namespace DataManageDialog;
+    m_textMtc = Find<CLabelUI>(TextMtc);
+    m_mtcStatus = Find<CLabelUI>(LabMStatus);
+    m_mtcNumber = Find<CLabelUI>(LabNum);
+    m_textOpcUa = Find<CLabelUI>(TextOpcUa);
+    m_textBackup = Find<CLabelUI>(TextBackup);
+    m_labBackup = Find<CLabelUI>(LabBackup);
+    m_tipBackup = Find<CLabelUI>(TipBackup);
+    m_btnMtc = Find<CButtonUI>(BtnMtc);
+    m_btnOpcUa = Find<CButtonUI>(BtnOpcUa);
+    m_btnBackup = Find<CButtonUI>(BtnBackup);
+    m_softKeys.Bind(VK_F2, m_btnMtc, [this] { Press(m_btnMtc, &KdCloudDataManageFrame::SwitchMtc); });
+    m_softKeys.Bind(VK_F3, m_btnOpcUa, [this] { Press(m_btnOpcUa, &KdCloudDataManageFrame::SwitchOpcUa); });
+    m_softKeys.Bind(
+        VK_F4, m_btnBackup, [this] { Press(m_btnBackup, &KdCloudDataManageFrame::SwitchBackup); });
+    BindBackKey(Find<CButtonUI>(BtnBack));
+    ReadStatus();
+    SetTimer(m_hWnd, kRefreshTimer, kRefreshMs);
+}
+
+LRESULT KdCloudDataManageFrame::OnTimer(UINT id, BOOL& bHandled)
+{
+    if (id != kRefreshTimer) {
+        return KdFrameBase::OnTimer(id, bHandled);
+    }
+    ReadStatus();
+    bHandled = TRUE;
+    return 0;
+}
+
+void KdCloudDataManageFrame::Notify(TNotifyUI& msg)
+{
+    if (msg.sType != "click" || msg.pSender == nullptr) {
+        return;
+    }
+    if (msg.pSender == m_btnMtc) {
+        Press(m_btnMtc, &KdCloudDataManageFrame::SwitchMtc);
+    } else if (msg.pSender == m_btnOpcUa) {
+        Press(m_btnOpcUa, &KdCloudDataManageFrame::SwitchOpcUa);
+    } else if (msg.pSender == m_btnBackup) {
+        Press(m_btnBackup, &KdCloudDataManageFrame::SwitchBackup);
+    } else if (msg.pSender->GetName() == DataManageDialog::BtnBack) {
+        Close(1);
+    }
+}
+
+void KdCloudDataManageFrame::ReadStatus()
+{
+    using namespace DataManageDialog;
+    for (const char* name :
+        {LabInform, TextMtc, LabMtc, TextOpcUa, LabOpcUa, LabMTip, LabMStatus, LabNTip, LabNum}) {
+        if (CControlUI* control = m_pm.FindControl(name)) {
+            control->SetVisible(true);
+        }
+    }
+    for (CButtonUI* button : {m_btnBackup, m_btnMtc, m_btnOpcUa}) {
+        if (button != nullptr) {
+            button->SetEnabled(true);
+        }
+    }
+    SetText(m_btnMtc, DisableMtc);
+    SetText(m_btnOpcUa, DisableOpcUa);
+    ShowServers();
+    ShowBackup();
+}
+
+void KdCloudDataManageFrame::ShowServers()
+{
+    if (!m_actions.ReadServers()) {
+        SetText(m_textMtc, Abnormal);
+        SetText(m_textOpcUa, Abnormal);
+        return;
+    }
+    m_mtcOn = m_client->mtcRunning();
+    m_opcUaOn = m_client->opcUaRunning();
+    if (m_mtcOn) {
+        SetText(m_mtcStatus, Normal);
+        SetText(m_mtcNumber, std::to_string(m_client->mtcNumber()));
+        SetText(m_textMtc, Enabled);
+        SetText(m_btnMtc, DisableMtc);
+    } else {
+        SetText(m_mtcStatus, std::string());
+        SetText(m_mtcNumber, std::string());
+        SetText(m_textMtc, Disabled);
+        SetText(m_btnMtc, EnableMtc);
+    }
+    SetText(m_textOpcUa, m_opcUaOn ? Enabled : Disabled);
+    SetText(m_btnOpcUa, m_opcUaOn ? DisableOpcUa : EnableOpcUa);
+}
+
+void KdCloudDataManageFrame::ShowBackup()
+{
+    const bool available = m_actions.BackupAvailable();
+    if (m_btnBackup != nullptr) {
+        m_btnBackup->SetEnabled(available);
+        if (!available) {
+            m_btnBackup->SetText("");
+        }
+    }
+    for (CControlUI* control : {static_cast<CControlUI*>(m_textBackup), static_cast<CControlUI*>(m_labBackup),
+             static_cast<CControlUI*>(m_tipBackup)}) {
+        if (control != nullptr) {
+            control->SetVisible(available);
+        }
+    }
+    if (!available) {
+        return;
+    }
+    const std::optional<BackupReadView> view = m_actions.ReadBackup();
+    if (!view) {
+        return;
+    }
+    if (view->backupOn) {
+        m_backupOn = *view->backupOn;
+    }
+    SetText(m_textBackup, view->stateRow);
+    if (view->stateRow == Enabled) {
+        SetText(m_btnBackup, DisableBackup);
+    } else if (view->stateRow == Disabled) {
+        SetText(m_btnBackup, EnableBackup);
+    }
+    if (view->tipRow) {
+        ShowBackupTip(*view->tipRow, view->tipColour);
+    }
+}
+
+void KdCloudDataManageFrame::Press(CButtonUI* button, void (KdCloudDataManageFrame::*action)())
+{
+    if (button == nullptr || !button->IsEnabled() || !DataSwitchGate().Pass()) {
+        return;
+    }
+    (this->*action)();
+}
+
+void KdCloudDataManageFrame::SwitchMtc()
+{
+    const bool open = !m_mtcOn;
+    if (!m_actions.SwitchMtc(open)) {
+        SetText(m_textMtc, Abnormal);
+        SetText(m_mtcStatus, std::string());
+        SetText(m_mtcNumber, std::string());
+        SetTextColour(m_btnMtc, DataSwitchActions::kGreyTextColour);
+        return;
+    }
+    m_mtcOn = open;
+    SetText(m_textMtc, open ? Enabled : Disabled);
+    if (open) {
+        SetText(m_mtcStatus, Normal);
+        SetText(m_mtcNumber, std::to_string(m_client->mtcNumber()));
+    } else {
+        SetText(m_mtcStatus, std::string());
+        SetText(m_mtcNumber, std::string());
+    }
+    SetTextColour(m_btnMtc, DataSwitchActions::kButtonTextColour);
+    SetText(m_btnMtc, open ? DisableMtc : EnableMtc);
+}
+
+void KdCloudDataManageFrame::SwitchOpcUa()
+{
+    const bool open = !m_opcUaOn;
+    if (!m_actions.SwitchOpcUa(open)) {
+        SetText(m_textOpcUa, Abnormal);
+        SetTextColour(m_btnOpcUa, DataSwitchActions::kGreyTextColour);
+        return;
+    }
+    m_opcUaOn = open;
+    SetText(m_textOpcUa, open ? Enabled : Disabled);
+    SetTextColour(m_btnOpcUa, DataSwitchActions::kButtonTextColour);
+    SetText(m_btnOpcUa, open ? DisableOpcUa : EnableOpcUa);
+}
+
+void KdCloudDataManageFrame::SwitchBackup()
+{
+    const BackupOutcome outcome = m_actions.ChangeBackup(m_backupOn);
+    ShowBackupTip(outcome.messageRow, outcome.colour);
+    if (outcome.abnormal) {
+        SetText(m_textBackup, Abnormal);
+    }
+    if (!outcome.backupOn) {
+        return;
+    }
+    m_backupOn = *outcome.backupOn;
+    SetText(m_btnBackup, m_backupOn ? DisableBackup : EnableBackup);
+    if (m_btnBackup != nullptr) {
+        m_btnBackup->SetDisabledTextColor(DataSwitchActions::kGreyTextColour);
+    }
+    SetText(m_textBackup, m_backupOn ? Enabled : Disabled);
+}
+
+void KdCloudDataManageFrame::ShowBackupTip(int row, DWORD colour)
+{
+    SetTextColour(m_tipBackup, colour);
+    SetText(m_tipBackup, row);
+}
+
+void KdCloudDataManageFrame::SetText(CControlUI* control, int row)
+{
+    SetText(control, m_settings->Text(row));
+}
+
+void KdCloudDataManageFrame::SetText(CControlUI* control, const std::string& text)
+{
+    if (control != nullptr) {
+        control->SetText(text);
+    }
+}
+
+void KdCloudDataManageFrame::SetTextColour(CLabelUI* label, DWORD colour)
+{
+    if (label != nullptr) {
+        label->SetTextColor(colour);
+    }
+}
