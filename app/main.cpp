@@ -1,14 +1,138 @@
-#include <QApplication>
-#include <QLabel>
+#include "app/CrashDump.h"
+#include "app/InstanceLock.h"
+#include "app/InstanceServer.h"
+#include "app/ModelArgument.h"
+#include "app/RunningInstance.h"
+#include "app/ScreenshotMode.h"
+#include "app/SingleInstance.h"
+#include "link/AdapterDataFolder.h"
+#include "platform/DriveMap.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/TrayIcon.h"
+#include "toolkit/CPaintManagerUI.h"
+#include "toolkit/WinApi.h"
+#include "ui/framework/DialogSlot.h"
+#include "ui/framework/UiSettings.h"
+#include "ui/main/VoDiviravEZUduru.h"
 
-// Until the main window lands, the program shows its title so that the run
-// command can be tried end to end.
+#include <QApplication>
+#include <QDir>
+#include <QThread>
+#include <QWidget>
+#include <cstdlib>
+
+using namespace DuiLib;
+
+namespace {
+
+// The window style of the main window: pop-up, visible, clip siblings and
+// children, caption and system menu; the extended style gives it an edge.
+constexpr DWORD kMainStyle = 0x96C80000;
+constexpr DWORD kMainExStyle = 0x100;
+
+// The exit code of an instance that a newer one replaced.
+constexpr int kReplacedExitCode = 4;
+
+// The sync folder list is brought forward instead of the main window when it
+// is open, as the operator was working in it.
+constexpr const char* kFolderListTitle = "FolderListFrame";
+
+// The first status tick comes after five seconds; the pictures are taken
+// just after it.
+constexpr int kScreenshotDelayMs = VoDiviravEZUduru::kStatusPeriodMs + 700;
+
+// The name under which the running instance answers newer ones: the main
+// window's title, in the lock folder when one is configured (so that test
+// runs do not meet the operator's program).
+QString InstanceName()
+{
+    const QString title = QString::fromLatin1(VoDiviravEZUduru::kTitle);
+    const QString folder = qEnvironmentVariable("DADOVIZUD_LOCK_DIR");
+    return folder.isEmpty() ? title : QDir(folder).filePath(title);
+}
+
+QWidget* FindTopLevel(const QString& title)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == title) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// Brings the program forward for an instance that gave way: the folder list
+// when it is open, otherwise the main window, restored and centred.
+void RaiseProgram(VoDiviravEZUduru& mainWindow)
+{
+    mainWindow.ShowWindow(true, true);
+    if (QWidget* folderList = FindTopLevel(QString::fromLatin1(kFolderListTitle))) {
+        folderList->raise();
+        folderList->activateWindow();
+        return;
+    }
+    SetForegroundWindow(mainWindow.GetHWND());
+}
+
+SingleInstance::Platform InstancePlatform()
+{
+    return {
+        [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); },
+        [](const std::string& text, const std::string& caption) {
+            Desktop().MessageBoxEx(nullptr, text, caption, IDesktop::MB_OK, 0);
+        },
+        SweepDeadTrayIcons,
+    };
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // Crash reports go to the adapter's data folder from the first moment.
+    const std::string dataFolder = GetAdapterDataFolder();
+    const std::string dumpFolder = dataFolder.empty() ? std::string() : MapDrivePath(dataFolder);
+    InstallCrashHandler(dumpFolder);
+
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("DaDovizud V4.1.3"));
-    window.setWindowTitle(QStringLiteral("DaDovizud V4.1.3"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    // Closing the main window only hides it; the program lives in the tray.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Qt installs signal handlers of its own on start; ours come last.
+    InstallCrashHandler(dumpFolder);
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    CPaintManagerUI::SetResourcePath(programFolder.toLocal8Bit().constData());
+    QDir::setCurrent(programFolder);
+    CWindowWnd::SetIconResource(kProgramIcon, "logo_32.png");
+
+    const std::string argument = argc > 1 ? argv[1] : "";
+    const bool modelSwitched = ApplyModelArgument(argument);
+
+    InstanceLock lock;
+    const RunningInstance running(InstanceName());
+    SingleInstance single(lock, running, InstancePlatform());
+    if (const std::optional<int> exitCode = single.Decide(modelSwitched)) {
+        return *exitCode;
+    }
+    SweepDeadTrayIcons();
+
+    UiSettings::Shared().Load();
+    VoDiviravEZUduru mainWindow;
+    InstanceServer server(
+        InstanceName(), {[&mainWindow] { RaiseProgram(mainWindow); }, [] { std::_Exit(kReplacedExitCode); }});
+    server.Listen();
+
+    if (mainWindow.Create(nullptr, VoDiviravEZUduru::kTitle, kMainStyle, kMainExStyle) == nullptr) {
+        return 0;
+    }
+    mainWindow.SetIcon(kProgramIcon);
+    mainWindow.CenterWindow();
+    mainWindow.AddTrayIcon();
+    mainWindow.ShowWindow(true, true);
+
+    if (const QString shots = ScreenshotMode::Folder(); !shots.isEmpty()) {
+        ScreenshotMode::Schedule(shots, kScreenshotDelayMs);
+    }
+    CPaintManagerUI::MessageLoop();
+    return 0;
 }

@@ -44,6 +44,9 @@ public:
     // Returns the current "RequestTimeStamp" text, from the installed clock.
     static std::string RequestTimeStamp();
 
+    // Where and how the client reaches the adapter.
+    const AdapterLinkOptions& options() const { return m_channel.options(); }
+
     // Values of the latest successful replies.
     std::string uuid() const { return m_uuid; }
     std::string verificationCode() const { return m_verificationCode; }

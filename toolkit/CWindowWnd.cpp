@@ -144,9 +144,14 @@ void CWindowWnd::SetIcon(UINT nRes)
     NativeWindow* window = WindowRegistry::Find(m_hWnd);
     if (window == nullptr)
         return;
+    window->setWindowIcon(IconFor(nRes));
+}
+
+QIcon CWindowWnd::IconFor(UINT nRes)
+{
     auto it = IconResources().find(nRes);
     QImage image = it != IconResources().end() ? ImageCache::Get(it->second) : QImage();
-    window->setWindowIcon(image.isNull() ? QApplication::windowIcon() : QIcon(QPixmap::fromImage(image)));
+    return image.isNull() ? QApplication::windowIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 void CWindowWnd::ResizeClient(int cx, int cy)

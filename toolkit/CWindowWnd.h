@@ -5,6 +5,7 @@
 #include <string>
 
 class QEventLoop;
+class QIcon;
 
 namespace DuiLib {
 
@@ -57,6 +58,8 @@ public:
     // Registers the image (resource name or absolute path) shown for icon
     // resource `nRes`.
     static void SetIconResource(UINT nRes, const std::string& image);
+    // The icon registered under `nRes`, or the application's icon.
+    static QIcon IconFor(UINT nRes);
 
     void ResizeClient(int cx = -1, int cy = -1);
 

@@ -51,10 +51,21 @@ public:
     std::optional<DuiLib::UINT> Run(DuiLib::HWND opener, const char* windowName,
         const DialogGeometry& geometry, bool normalModel, Args&&... args)
     {
+        return RunPrepared(
+            opener, windowName, geometry, normalModel, [](Dialog&) {}, std::forward<Args>(args)...);
+    }
+
+    // The same, with `prepare` called on the new dialog before its window is
+    // created (to hand it the data it shows from the start).
+    template<typename Prepare, typename... Args>
+    std::optional<DuiLib::UINT> RunPrepared(DuiLib::HWND opener, const char* windowName,
+        const DialogGeometry& geometry, bool normalModel, Prepare&& prepare, Args&&... args)
+    {
         if (m_dialog) {
             return std::nullopt;
         }
         m_dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
+        prepare(*m_dialog);
         DuiLib::RECT openerRect {};
         DuiLib::GetWindowRect(opener, &openerRect);
         const DuiLib::HWND window = m_dialog->Create(opener, windowName, kDialogStyle, 0,

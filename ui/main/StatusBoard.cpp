@@ -17,6 +17,7 @@ constexpr int kLabelRows[StatusBoard::kRowCount] = {125, 129, 2, 186, 117, 122, 
 
 // State text rows.
 constexpr int kAbnormal = 30;
+constexpr int kOnline = 95;
 constexpr int kOffline = 96;
 constexpr int kEnabled = 118;
 constexpr int kDisabled = 119;
@@ -128,8 +129,10 @@ std::string StatusBoard::Build(
 
 void StatusBoard::ReadCloud(AdapterClient& client, const UiSettings& settings)
 {
+    // The remote page's connection text follows the same reply.
     if (!client.CLIENT_REQ_INITMODE()) {
         Show(Cloud, kAbnormal, &StatusColour::Red, settings);
+        SetText(m_cloudState, settings.Text(kAbnormal));
         return;
     }
     const std::string mode = client.initMode();
@@ -137,12 +140,14 @@ void StatusBoard::ReadCloud(AdapterClient& client, const UiSettings& settings)
         const bool connected = client.connected();
         Show(Cloud, connected ? kEnabled : kCutOff, connected ? &StatusColour::Green : &StatusColour::Red,
             settings);
+        SetText(m_cloudState, settings.Text(connected ? kOnline : kCutOff));
     } else if (mode == "mtc" || mode == "MTC") {
         Show(Cloud, kDisabled, &StatusColour::Grey, settings);
         Check(m_cloudSwitch, false);
         SetText(m_cloudState, settings.Text(kOffline));
     } else {
         Show(Cloud, kAbnormal, &StatusColour::Red, settings);
+        SetText(m_cloudState, settings.Text(kAbnormal));
     }
 }
 

@@ -1,0 +1,407 @@
+#include "ui/main/VoDiviravEZUduru.h"
+
+#include "link/AdapterClient.h"
+#include "link/BindListReply.h"
+#include "link/KdZmqReceive.h"
+#include "platform/QrFolder.h"
+#include "platform/qt/TrayIcon.h"
+#include "toolkit/CButtonUI.h"
+#include "toolkit/CLabelUI.h"
+#include "toolkit/COptionUI.h"
+#include "toolkit/CTabLayoutUI.h"
+#include "toolkit/WinApi.h"
+#include "ui/framework/SkinTable.h"
+#include "ui/framework/UiSettings.h"
+#include "ui/main/StatusValues.h"
+
+#include <cstdlib>
+
+using namespace DuiLib;
+
+namespace {
+
+constexpr int kAnalysisTitleRow = 140; // "Monitor Dashboard"
+
+// The exit code of a program that the operator ended from the tray.
+constexpr int kExitFromTray = 4;
+
+// The tab of each option button of the desktop face; tab 4 is not used.
+const std::map<std::string, int>& PageTabs()
+{
+    using namespace MainDesktop;
+    static const std::map<std::string, int> tabs = {{OptDevInfo, 0}, {OptDataMag, 1}, {OptRemote, 2},
+        {OptOlFix, 3}, {OptDAnalyze, 5}, {OptDeviceDisk, 6}, {OptSystemSet, 7}};
+    return tabs;
+}
+
+// The skin of the face the model shows: the menu screen of the keypad models
+// or the desktop dashboard.
+std::string FacePage(const UiSettings& settings)
+{
+    return settings.IsPanel() ? "index" : "devinfo";
+}
+
+} // namespace
+
+VoDiviravEZUduru::VoDiviravEZUduru()
+    : VoDiviravEZUduru(KdZmqReceive::Instance())
+{
+}
+
+VoDiviravEZUduru::VoDiviravEZUduru(KdZmqReceive& receiver)
+    : KdFrameBase(FacePage(UiSettings::Shared()), SkinVariants::All)
+    , m_receiver(receiver)
+    , m_listener(
+          [this](UINT message, WPARAM wParam, LPARAM lParam) {
+              return m_hWnd != nullptr && DuiLib::PostMessage(m_hWnd, message, wParam, lParam) != FALSE;
+          },
+          m_settings->IsEnglish(), m_settings->IsNormal())
+{
+}
+
+VoDiviravEZUduru::~VoDiviravEZUduru()
+{
+    if (m_listenerAdded) {
+        m_receiver.RemoveListener(MainWindowListener::kListenerKey);
+    }
+}
+
+void VoDiviravEZUduru::InitWindow()
+{
+    m_pm.AddPreMessageFilter(this);
+    SetTimer(m_hWnd, kStatusTimer, kStatusPeriodMs);
+    SetTimer(m_hWnd, kChartTimer, kChartPeriodMs);
+    SetTimer(m_hWnd, kMemoryTimer, kMemoryPeriodMs);
+    SetTimer(m_hWnd, kAccountTimer, kAccountPeriodMs);
+
+    const AdapterLinkOptions& link = m_client->options();
+    m_status = std::make_unique<StatusBoard>(m_pm, m_settings->IsNormal(), [&link] {
+        return link.AnyRunning({"KdCloudAdapter.exe", "ZuZorodid.exe"});
+    });
+    m_dashboard = std::make_unique<ChartDashboard>(m_pm);
+    m_popups = std::make_unique<PopupPresenter>(m_hWnd);
+    m_account = Find<CLabelUI>(RemotePage::TxtAccount);
+
+    if (m_settings->IsNormal()) {
+        InitDesktopFace();
+    }
+    CheckBackupAvailable();
+
+    m_receiver.AddListener(MainWindowListener::kListenerKey, &m_listener);
+    m_listenerAdded = true;
+    m_receiver.SetListening(true);
+    m_receiver.Start();
+
+    if (m_client->CLIENT_REQ_DEVICEINFOLOCAL()) {
+        RememberDeviceId();
+        const std::string reply = m_client->ADAPTERUI_REQ_CHARTDATA(m_client->uuid());
+        if (!reply.empty()) {
+            m_chart.Parse(reply);
+        }
+    }
+    ShowChartData();
+
+    if (!m_settings->IsNormal()) {
+        InitPanelFace();
+    }
+}
+
+void VoDiviravEZUduru::InitDesktopFace()
+{
+    m_switch = Find<CTabLayoutUI>(MainDesktop::Switch);
+    m_remoteStatus = Find<CLabelUI>(RemotePage::LabRStatus);
+    m_devicePage = std::make_unique<DevicePage>(m_pm);
+    m_devicePage->Refresh(*m_client, *m_settings, m_device);
+    RememberDeviceId();
+    m_clicks = {
+        {AnalyzePage::BtnTable, &VoDiviravEZUduru::OpenAnalysisDialog},
+        {MainDesktop::CloseBtn, &VoDiviravEZUduru::HideWindow},
+        {MainPanel::BtnClose, &VoDiviravEZUduru::HideWindow},
+    };
+}
+
+void VoDiviravEZUduru::InitPanelFace()
+{
+    using namespace MainPanel;
+    // Keys whose dialogs are not part of the program yet show their press
+    // and open nothing.
+    BindSoftKey(VK_F1, BtnDevInfo, nullptr);
+    BindSoftKey(VK_F2, BtnDataMag, [this] { OpenDataManageDialog(); });
+    BindSoftKey(VK_F3, BtnRemoteMonitor, nullptr);
+    BindSoftKey(VK_F4, BtnFixRegister, nullptr);
+    BindSoftKey(VK_F5, BtnKdDrive, nullptr);
+    BindSoftKey(VK_F6, BtnSystemSet, [this] { OpenSystemDialog(); });
+    BindSoftKey(VK_F7, BtnClose, [this] { HideWindow(); });
+    m_clicks = {
+        {BtnDataMag, &VoDiviravEZUduru::OpenDataManageDialog},
+        {BtnSystemSet, &VoDiviravEZUduru::OpenSystemDialog},
+        {BtnClose, &VoDiviravEZUduru::HideWindow},
+    };
+    // The English texts are longer than the Chinese ones.
+    if (m_settings->IsEnglish()) {
+        for (const char* name : {BtnFixRegister, LabBottom}) {
+            if (auto* label = Find<CLabelUI>(name)) {
+                label->SetMultiLine(true);
+            }
+        }
+    }
+}
+
+void VoDiviravEZUduru::BindSoftKey(UINT vk, const char* button, std::function<void()> action)
+{
+    m_softKeys.Bind(vk, Find<CControlUI>(button), std::move(action));
+}
+
+LRESULT VoDiviravEZUduru::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (uMsg) {
+    case WM_DESTROY:
+        for (UINT timer : {kStatusTimer, kChartTimer, kAccountTimer, kMemoryTimer}) {
+            KillTimer(m_hWnd, timer);
+        }
+        PostQuitMessage(0);
+        break;
+    case kTrayMessage:
+        // The tray icon reports its clicks directly; the message is kept for
+        // whoever posts it.
+        OnTrayLeftClick();
+        return 0;
+    case PopupMessage::kWindowMessage:
+        ShowPopup(wParam);
+        return 0;
+    case MainWindowListener::kRemoteStatusMessage:
+        ShowRemoteStatus(wParam);
+        return 0;
+    case kStatusRefreshMessage:
+        if (m_settings->IsNormal()) {
+            RefreshStatus();
+            return 0;
+        }
+        break;
+    case WM_SIZE: {
+        BOOL handled = FALSE;
+        OnSize(uMsg, wParam, lParam, handled);
+        break;
+    }
+    case WM_NCHITTEST:
+        // The menu screen is neither moved nor resized: all of it is client
+        // area.
+        if (!m_settings->IsNormal()) {
+            return HTCLIENT;
+        }
+        break;
+    default:
+        break;
+    }
+    return KdFrameBase::HandleMessage(uMsg, wParam, lParam);
+}
+
+LRESULT VoDiviravEZUduru::OnClose(UINT, WPARAM, LPARAM, BOOL& bHandled)
+{
+    ShowWindow(false, false);
+    bHandled = TRUE;
+    return 0;
+}
+
+LRESULT VoDiviravEZUduru::OnSize(UINT, WPARAM wParam, LPARAM, BOOL& bHandled)
+{
+    bHandled = FALSE;
+    if (wParam == SIZE_MINIMIZED) {
+        // Only the tray icon remains.
+        ShowWindow(false, false);
+        return 0;
+    }
+    CenterWindow();
+    const SIZE corner = m_pm.GetRoundCorner();
+    if (corner.cx != 0 || corner.cy != 0) {
+        RECT rc {};
+        GetWindowRect(m_hWnd, &rc);
+        const HRGN region
+            = CreateRoundRectRgn(0, 0, rc.right - rc.left + 1, rc.bottom - rc.top + 1, corner.cx, corner.cy);
+        SetWindowRgn(m_hWnd, region, TRUE);
+        DeleteObject(region);
+    }
+    return 0;
+}
+
+LRESULT VoDiviravEZUduru::OnTimer(UINT id, BOOL& bHandled)
+{
+    switch (id) {
+    case kStatusTimer:
+        RefreshStatus();
+        break;
+    case kChartTimer:
+        RefreshChartData();
+        break;
+    case kAccountTimer:
+        RefreshAccount();
+        break;
+    case kMemoryTimer:
+        m_memoryTrim.Run();
+        break;
+    default:
+        return KdFrameBase::OnTimer(id, bHandled);
+    }
+    bHandled = TRUE;
+    return 0;
+}
+
+void VoDiviravEZUduru::RefreshStatus()
+{
+    const std::string toolTip
+        = m_status->Build(*m_client, *m_settings, StatusValues::Shared(), m_listener.remoteListSize());
+    if (m_tray != nullptr) {
+        m_tray->Modify(toolTip);
+    }
+    if (!m_settings->IsNormal()) {
+        CheckBackupAvailable();
+    }
+}
+
+void VoDiviravEZUduru::CheckBackupAvailable()
+{
+    std::string value;
+    const bool read = m_client->CLIENT_REQ_BACKUPENABLE(value);
+    StatusValues::Shared().backupAvailable = read && value != "N" && value != "n";
+}
+
+void VoDiviravEZUduru::RefreshChartData()
+{
+    ChartDashboard::Fetch(*m_client, m_chart);
+    RememberDeviceId();
+    ShowChartData();
+    if (KdDataAnalyzeFrame* analysis = m_analysis.Get()) {
+        analysis->SetChartData(m_chart);
+    }
+}
+
+void VoDiviravEZUduru::ShowChartData()
+{
+    m_dashboard->Show(m_chart);
+}
+
+void VoDiviravEZUduru::RefreshAccount()
+{
+    std::string reply;
+    m_client->CLIENT_REQ_ADMININFO(reply);
+    if (m_account != nullptr && !reply.empty()) {
+        m_account->SetText(BindListReply::Parse(reply, !m_settings->IsEnglish()).admin.username);
+    }
+}
+
+void VoDiviravEZUduru::RememberDeviceId()
+{
+    m_listener.SetDeviceUuid(m_client->uuid());
+}
+
+void VoDiviravEZUduru::ShowPopup(WPARAM wParam)
+{
+    m_popups->Present(PopupMessage::TakeOver(wParam));
+}
+
+void VoDiviravEZUduru::ShowRemoteStatus(WPARAM status)
+{
+    const int row = MainWindowListener::RemoteStatusRow(static_cast<int>(status));
+    if (m_remoteStatus != nullptr && row >= 0) {
+        m_remoteStatus->SetText(m_settings->Text(row));
+    }
+}
+
+void VoDiviravEZUduru::AddTrayIcon()
+{
+    m_tray = std::make_unique<TrayIcon>(CWindowWnd::IconFor(kProgramIcon));
+    m_tray->SetOnLeftClick([this] { OnTrayLeftClick(); });
+    m_tray->SetOnExit([] {
+        DeleteQrImages();
+        std::_Exit(kExitFromTray);
+    });
+    m_tray->Add(m_settings->Text(125));
+}
+
+void VoDiviravEZUduru::OnTrayLeftClick()
+{
+    ShowWindow(true, true);
+    CenterWindow();
+    SetForegroundWindow(m_hWnd);
+}
+
+void VoDiviravEZUduru::Notify(TNotifyUI& msg)
+{
+    if (msg.pSender == nullptr) {
+        return;
+    }
+    const std::string name = msg.pSender->GetName();
+    if (msg.sType == "selectchanged" && PageTabs().count(name) != 0) {
+        SelectPage(name);
+        return;
+    }
+    if (msg.sType == "click") {
+        if (const auto found = m_clicks.find(name); found != m_clicks.end()) {
+            (this->*found->second)();
+        }
+    }
+}
+
+void VoDiviravEZUduru::SelectPage(const std::string& option)
+{
+    if (m_switch != nullptr) {
+        m_switch->SelectItem(PageTabs().at(option));
+    }
+    if (option == MainDesktop::OptDevInfo) {
+        ShowDevicePage();
+    } else if (option == MainDesktop::OptDAnalyze) {
+        ShowAnalysisPage();
+    }
+}
+
+void VoDiviravEZUduru::ShowDevicePage()
+{
+    m_devicePage->Refresh(*m_client, *m_settings, m_device);
+    RememberDeviceId();
+}
+
+void VoDiviravEZUduru::ShowAnalysisPage()
+{
+    // Without an answer the page shows the data stored last.
+    if (m_client->CLIENT_REQ_DEVICEINFOLOCAL()) {
+        RememberDeviceId();
+        const std::string reply = m_client->ADAPTERUI_REQ_CHARTDATA(m_client->uuid());
+        if (!reply.empty()) {
+            m_chart.Parse(reply);
+        }
+    }
+    ShowChartData();
+}
+
+void VoDiviravEZUduru::OpenAnalysisDialog()
+{
+    if (m_analysis.IsOpen()) {
+        return;
+    }
+    ChartDashboard::Fetch(*m_client, m_chart);
+    RememberDeviceId();
+    ShowChartData();
+    const std::string title = m_settings->Text(kAnalysisTitleRow);
+    m_analysis.RunPrepared(m_hWnd, title.c_str(), DialogGeometry {0, 0, 600, 400}, true,
+        [this](KdDataAnalyzeFrame& dialog) { dialog.SetChartData(m_chart); });
+}
+
+void VoDiviravEZUduru::OpenDataManageDialog()
+{
+    m_dataManage.Run(m_hWnd, "DataManageFrame", DialogGeometry::ForPanel(m_settings->Model()), false);
+    m_softKeys.ShowNormal(VK_F2);
+}
+
+void VoDiviravEZUduru::OpenSystemDialog()
+{
+    if (!m_system.Run(m_hWnd, "SystemSetFrame", DialogGeometry::ForPanel(m_settings->Model()), false)) {
+        return;
+    }
+    // The settings may have switched the data analysis on or off.
+    RefreshChartData();
+}
+
+void VoDiviravEZUduru::HideWindow()
+{
+    ShowWindow(false, false);
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "link/ChartData.h"
+#include "link/DeviceInfo.h"
+#include "ui/account/KdCloudDataManageFrame.h"
+#include "ui/charts/KdDataAnalyzeFrame.h"
+#include "ui/framework/CDialogBuilderCallbackEx.h"
+#include "ui/framework/DialogSlot.h"
+#include "ui/framework/KdFrameBase.h"
+#include "ui/main/ChartDashboard.h"
+#include "ui/main/DevicePage.h"
+#include "ui/main/MainWindowListener.h"
+#include "ui/main/MemoryTrim.h"
+#include "ui/main/PopupPresenter.h"
+#include "ui/main/StatusBoard.h"
+#include "ui/settings/KdCloudSystemFrame.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class KdZmqReceive;
+class TrayIcon;
+
+namespace DuiLib {
+class CLabelUI;
+class CTabLayoutUI;
+} // namespace DuiLib
+
+// The program's only top-level window, alive for the whole process. On the
+// keypad models it is a borderless menu screen whose soft keys F1 to F7 open
+// full-screen dialogs; on the desktop model it is a dashboard whose option
+// buttons switch the pages of a tab layout. Both faces carry the status
+// overview, refreshed every five seconds, receive the adapter's pushed
+// notices and own the tray icon. Closing the window only hides it.
+class VoDiviravEZUduru final : public KdFrameBase {
+public:
+    static constexpr const char* kTitle = "DaDovizud V4.1.3";
+    static constexpr DuiLib::UINT kTrayMessage = DuiLib::WM_USER + 101; // 1125
+    static constexpr DuiLib::UINT kLanguageResultMessage = DuiLib::WM_USER + 104; // 1128
+    static constexpr DuiLib::UINT kStatusRefreshMessage = DuiLib::WM_USER + 105; // 1129
+
+    // The window's timers, started in InitWindow in the order 1, 2, 4, 3.
+    enum Timer : DuiLib::UINT { kStatusTimer = 1, kChartTimer = 2, kAccountTimer = 3, kMemoryTimer = 4 };
+    static constexpr DuiLib::UINT kStatusPeriodMs = 5000;
+    static constexpr DuiLib::UINT kChartPeriodMs = 1200000;
+    static constexpr DuiLib::UINT kAccountPeriodMs = 30000;
+    static constexpr DuiLib::UINT kMemoryPeriodMs = 1800000;
+
+    // `receiver` hands the adapter's pushed messages to the window's
+    // listener; the process-wide one listens on the fixed port.
+    explicit VoDiviravEZUduru(KdZmqReceive& receiver);
+    VoDiviravEZUduru();
+    // Unregisters the listener before it goes.
+    ~VoDiviravEZUduru() override;
+
+    DuiLib::LPCTSTR GetWindowClassName() const override { return "VoDiviravEZUduru"; }
+    DuiLib::LRESULT HandleMessage(DuiLib::UINT uMsg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam) override;
+
+    // Puts the program's icon into the tray with the status as its tooltip:
+    // a left click brings the window back, "Exit" ends the program.
+    void AddTrayIcon();
+    TrayIcon* Tray() const { return m_tray.get(); }
+
+    // Replaces the memory trim that timer 4 runs (tests).
+    void SetMemoryTrim(MemoryTrim trim) { m_memoryTrim = std::move(trim); }
+
+    // What the window shows and holds, for checks.
+    const StatusBoard* Status() const { return m_status.get(); }
+    const ChartData& Chart() const { return m_chart; }
+    const DeviceInfo& Device() const { return m_device; }
+    const MainWindowListener& Listener() const { return m_listener; }
+    KdDataAnalyzeFrame* AnalysisDialog() const { return m_analysis.Get(); }
+    KdCloudDataManageFrame* DataManageDialog() const { return m_dataManage.Get(); }
+    KdCloudSystemFrame* SystemDialog() const { return m_system.Get(); }
+
+protected:
+    DuiLib::IDialogBuilderCallback* BuilderCallback() override { return &m_builder; }
+    void InitWindow() override;
+    void Notify(DuiLib::TNotifyUI& msg) override;
+    DuiLib::LRESULT OnTimer(DuiLib::UINT id, DuiLib::BOOL& bHandled) override;
+    DuiLib::LRESULT OnClose(
+        DuiLib::UINT uMsg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam, DuiLib::BOOL& bHandled) override;
+    DuiLib::LRESULT OnSize(
+        DuiLib::UINT uMsg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam, DuiLib::BOOL& bHandled) override;
+
+private:
+    using Handler = void (VoDiviravEZUduru::*)();
+
+    void InitDesktopFace();
+    void InitPanelFace();
+    void BindSoftKey(DuiLib::UINT vk, const char* button, std::function<void()> action);
+
+    // Timer work.
+    void RefreshStatus();
+    void RefreshChartData();
+    void RefreshAccount();
+    void ShowChartData();
+    void CheckBackupAvailable();
+
+    // Posted messages.
+    void ShowPopup(DuiLib::WPARAM wParam);
+    void ShowRemoteStatus(DuiLib::WPARAM status);
+    void OnTrayLeftClick();
+
+    // Desktop option buttons: show the page and refresh it.
+    void SelectPage(const std::string& option);
+    void ShowDevicePage();
+    void ShowAnalysisPage();
+    void OpenAnalysisDialog();
+
+    // Panel soft keys.
+    void OpenDataManageDialog();
+    void OpenSystemDialog();
+    void HideWindow();
+
+    // Remembers the device id that the acknowledgements of announcements
+    // carry, after a device request.
+    void RememberDeviceId();
+
+    KdZmqReceive& m_receiver;
+    CDialogBuilderCallbackEx m_builder;
+    MainWindowListener m_listener;
+    DeviceInfo m_device;
+    ChartData m_chart;
+    MemoryTrim m_memoryTrim;
+    std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<PopupPresenter> m_popups;
+    std::unique_ptr<StatusBoard> m_status;
+    std::unique_ptr<ChartDashboard> m_dashboard;
+    std::unique_ptr<DevicePage> m_devicePage;
+    bool m_listenerAdded = false;
+
+    DuiLib::CTabLayoutUI* m_switch = nullptr;
+    DuiLib::CLabelUI* m_remoteStatus = nullptr;
+    DuiLib::CLabelUI* m_account = nullptr;
+    std::map<std::string, Handler> m_clicks;
+
+    DialogSlot<KdDataAnalyzeFrame> m_analysis;
+    DialogSlot<KdCloudDataManageFrame> m_dataManage;
+    DialogSlot<KdCloudSystemFrame> m_system;
+};
