@@ -70,7 +70,7 @@ std::vector<SkinElement> PageElements()
 
 Names DataManageNames()
 {
-    using namespace DataManagePage;
+    using namespace DataManageTab;
     return {Inform, LabStatus, LabMTip, LabMStatus, LabMNTip, LabNum, TreeMtc, TreeOpcUa, TreeBackup, CkbMtc,
         CkbOpcUa, CkbBackup, TipBackup};
 }
@@ -109,7 +109,7 @@ Names DriveNames()
 
 Names SettingsNames()
 {
-    using namespace SettingsPage;
+    using namespace SettingsTab;
     return {CobLanguage, EditIp, BtnOk, EditTime, BtnTok, OptOpen, OptClose, CkbLock};
 }
 

@@ -103,7 +103,7 @@ inline constexpr const char* kSoftKeys[]
 } // namespace MainPanel
 
 // Desktop page "datamanage" (tab 1).
-namespace DataManagePage {
+namespace DataManageTab {
 inline constexpr char Inform[] = "m_inform";
 inline constexpr char LabStatus[] = "Lab_status";
 inline constexpr char LabMTip[] = "Lab_mtip";
@@ -120,7 +120,7 @@ inline constexpr char TipBackup[] = "Tip_Backup";
 // Images a backup switch shows as its selected state after a change.
 inline constexpr char CheckedImage[] = "checked.png";
 inline constexpr char UncheckedImage[] = "unchecked.png";
-} // namespace DataManagePage
+} // namespace DataManageTab
 
 // Desktop page "remote" (tab 2).
 namespace RemotePage {
@@ -209,7 +209,7 @@ inline constexpr char LogMsg[] = "msg_";
 } // namespace DrivePage
 
 // Desktop page "systemset" (tab 7).
-namespace SettingsPage {
+namespace SettingsTab {
 inline constexpr char CobLanguage[] = "Cob_Language";
 inline constexpr char EditIp[] = "Edit_IP";
 inline constexpr char BtnOk[] = "Btn_OK";
@@ -218,7 +218,7 @@ inline constexpr char BtnTok[] = "Btn_TOK";
 inline constexpr char OptOpen[] = "Opt_open";
 inline constexpr char OptClose[] = "Opt_close";
 inline constexpr char CkbLock[] = "CKB_Lock";
-} // namespace SettingsPage
+} // namespace SettingsTab
 
 // The message popup.
 namespace AdPopup {

@@ -60,11 +60,11 @@ StatusBoard::StatusBoard(CPaintManagerUI& pm, bool desktopFace, AdapterProbe ada
     if (m_desktop) {
         m_cloudSwitch = Find<CCheckBoxUI>(pm, RemotePage::CkbKdCloud);
         m_cloudState = Find<CLabelUI>(pm, RemotePage::LabNStatus);
-        m_mtcState = Find<CLabelUI>(pm, DataManagePage::LabMStatus);
-        m_mtcNumber = Find<CLabelUI>(pm, DataManagePage::LabNum);
-        m_mtcSwitch = Find<CCheckBoxUI>(pm, DataManagePage::CkbMtc);
-        m_opcUaSwitch = Find<CCheckBoxUI>(pm, DataManagePage::CkbOpcUa);
-        m_backupSwitch = Find<CCheckBoxUI>(pm, DataManagePage::CkbBackup);
+        m_mtcState = Find<CLabelUI>(pm, DataManageTab::LabMStatus);
+        m_mtcNumber = Find<CLabelUI>(pm, DataManageTab::LabNum);
+        m_mtcSwitch = Find<CCheckBoxUI>(pm, DataManageTab::CkbMtc);
+        m_opcUaSwitch = Find<CCheckBoxUI>(pm, DataManageTab::CkbOpcUa);
+        m_backupSwitch = Find<CCheckBoxUI>(pm, DataManageTab::CkbBackup);
     }
 }
 

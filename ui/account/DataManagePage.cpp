@@ -1,0 +1,205 @@
+#include "ui/account/DataManagePage.h"
+
+#include "link/AdapterClient.h"
+#include "platform/qt/Desktop.h"
+#include "toolkit/CCheckBoxUI.h"
+#include "toolkit/CLabelUI.h"
+#include "toolkit/CPaintManagerUI.h"
+#include "toolkit/WinApi.h"
+#include "ui/framework/SkinTable.h"
+#include "ui/framework/UiSettings.h"
+
+using namespace DuiLib;
+using namespace DataSwitchText;
+
+namespace {
+
+// Caption of the backup result box: "Result" / "结果".
+constexpr int kResultCaption = 75;
+
+template<typename Control> Control* Find(CPaintManagerUI& pm, const char* name)
+{
+    return dynamic_cast<Control*>(pm.FindControl(name));
+}
+
+} // namespace
+
+DataManagePage::DataManagePage(CPaintManagerUI& pm, HWND window, AdapterClient& client,
+    const UiSettings& settings, std::function<bool()> pressGate)
+    : m_pm(pm)
+    , m_window(window)
+    , m_client(client)
+    , m_settings(settings)
+    , m_pressGate(std::move(pressGate))
+    , m_actions(client)
+{
+    using namespace DataManageTab;
+    m_treeMtc = pm.FindControl(TreeMtc);
+    m_treeOpcUa = pm.FindControl(TreeOpcUa);
+    m_treeBackup = pm.FindControl(TreeBackup);
+    m_mtcTip = Find<CLabelUI>(pm, LabMTip);
+    m_mtcStatus = Find<CLabelUI>(pm, LabMStatus);
+    m_mtcNumberTip = Find<CLabelUI>(pm, LabMNTip);
+    m_mtcNumber = Find<CLabelUI>(pm, LabNum);
+    m_tipBackup = Find<CLabelUI>(pm, TipBackup);
+    m_mtcBox = Find<CCheckBoxUI>(pm, CkbMtc);
+    m_opcUaBox = Find<CCheckBoxUI>(pm, CkbOpcUa);
+    m_backupBox = Find<CCheckBoxUI>(pm, CkbBackup);
+    m_switches = {
+        {CkbMtc, {m_mtcBox, &DataManagePage::SwitchMtc, false}},
+        {CkbOpcUa, {m_opcUaBox, &DataManagePage::SwitchOpcUa, true}},
+        {CkbBackup, {m_backupBox, &DataManagePage::SwitchBackup, true}},
+    };
+}
+
+void DataManagePage::Refresh()
+{
+    for (CControlUI* control :
+        {m_treeMtc, m_treeOpcUa, static_cast<CControlUI*>(m_mtcTip), static_cast<CControlUI*>(m_mtcStatus),
+            static_cast<CControlUI*>(m_mtcNumberTip), static_cast<CControlUI*>(m_mtcNumber)}) {
+        SetVisible(control, true);
+    }
+    ShowServers();
+    ShowBackup();
+}
+
+bool DataManagePage::Notify(TNotifyUI& msg)
+{
+    if (msg.pSender == nullptr) {
+        return false;
+    }
+    const auto found = m_switches.find(msg.pSender->GetName());
+    if (found == m_switches.end() || found->second.box != msg.pSender) {
+        return false;
+    }
+    // The toolkit sends "click" before the box changes and "selectchanged"
+    // after; acting on the second lets a refused or failed press put the box
+    // back.
+    if (msg.sType == "selectchanged") {
+        Press(found->second);
+    }
+    return true;
+}
+
+void DataManagePage::ShowServers()
+{
+    if (!m_actions.ReadServers()) {
+        SetText(m_mtcStatus, m_settings.Text(Abnormal));
+        SetText(m_mtcNumber, std::string());
+        return;
+    }
+    const bool mtc = m_client.mtcRunning();
+    SetText(m_mtcStatus, mtc ? m_settings.Text(Normal) : std::string());
+    SetText(m_mtcNumber, mtc ? std::to_string(m_client.mtcNumber()) : std::string());
+    Check(m_mtcBox, mtc);
+    Check(m_opcUaBox, m_client.opcUaRunning());
+}
+
+void DataManagePage::ShowBackup()
+{
+    m_backupAvailable = m_actions.BackupAvailable();
+    SetVisible(m_treeBackup, m_backupAvailable);
+    SetVisible(m_tipBackup, m_backupAvailable);
+    SetVisible(m_backupBox, m_backupAvailable);
+    if (m_backupBox != nullptr) {
+        m_backupBox->SetEnabled(m_backupAvailable);
+    }
+    if (!m_backupAvailable) {
+        return;
+    }
+    const std::optional<BackupReadView> view = m_actions.ReadBackup();
+    if (!view) {
+        return;
+    }
+    if (view->backupOn) {
+        Check(m_backupBox, *view->backupOn);
+        // A failed change shows its box unchecked through the selected image;
+        // the state read from the adapter shows as it is again.
+        if (m_backupBox != nullptr) {
+            m_backupBox->SetSelectedImage(DataManageTab::CheckedImage);
+        }
+    }
+    if (view->tipRow) {
+        ShowTip(m_settings.Text(*view->tipRow), view->tipColour);
+    }
+}
+
+void DataManagePage::Press(const Switch& entry)
+{
+    const bool wasOn = !entry.box->IsSelected();
+    if (!m_pressGate()) {
+        entry.box->Selected(wasOn);
+        if (entry.refreshWhenRefused) {
+            PostMessage(m_window, kStatusRefreshMessage);
+        }
+        return;
+    }
+    (this->*entry.action)(wasOn);
+}
+
+void DataManagePage::SwitchMtc(bool wasOn)
+{
+    const bool open = !wasOn;
+    if (!m_actions.SwitchMtc(open)) {
+        Check(m_mtcBox, wasOn);
+        return;
+    }
+    if (!open) {
+        SetText(m_mtcStatus, m_settings.Text(Abnormal));
+        SetText(m_mtcNumber, std::string());
+        return;
+    }
+    if (m_actions.ReadServers() && m_client.mtcRunning()) {
+        SetText(m_mtcStatus, m_settings.Text(Normal));
+        SetText(m_mtcNumber, std::to_string(m_client.mtcNumber()));
+    }
+}
+
+void DataManagePage::SwitchOpcUa(bool wasOn)
+{
+    // The next status refresh shows what the server does now.
+    if (!m_actions.SwitchOpcUa(!wasOn)) {
+        Check(m_opcUaBox, wasOn);
+    }
+}
+
+void DataManagePage::SwitchBackup(bool wasOn)
+{
+    const BackupOutcome outcome = m_actions.ChangeBackup(wasOn);
+    const std::string& message = m_settings.Text(outcome.messageRow);
+    ShowTip(message, outcome.colour);
+    Check(m_backupBox, outcome.backupOn.value_or(wasOn));
+    m_backupBox->SetSelectedImage(
+        outcome.backupOn ? DataManageTab::CheckedImage : DataManageTab::UncheckedImage);
+    Desktop().MessageBoxEx(m_pm.GetPaintWidget(), message, m_settings.Text(kResultCaption), IDesktop::MB_OK,
+        m_settings.IsEnglish() ? IDesktop::kLanguageEnglish : IDesktop::kLanguageChinese);
+}
+
+void DataManagePage::ShowTip(const std::string& text, DWORD colour)
+{
+    if (m_tipBackup != nullptr) {
+        m_tipBackup->SetTextColor(colour);
+    }
+    SetText(m_tipBackup, text);
+}
+
+void DataManagePage::SetText(CLabelUI* label, const std::string& text)
+{
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+}
+
+void DataManagePage::SetVisible(CControlUI* control, bool visible)
+{
+    if (control != nullptr) {
+        control->SetVisible(visible);
+    }
+}
+
+void DataManagePage::Check(CCheckBoxUI* box, bool checked)
+{
+    if (box != nullptr) {
+        box->Selected(checked);
+    }
+}
