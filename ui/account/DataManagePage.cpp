@@ -145,6 +145,7 @@ void DataManagePage::SwitchMtc(bool wasOn)
         return;
     }
     if (!open) {
+        // The agent no longer serves; the next status refresh clears the text.
         SetText(m_mtcStatus, m_settings.Text(Abnormal));
         SetText(m_mtcNumber, std::string());
         return;
