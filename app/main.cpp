@@ -5,6 +5,7 @@
 #include "app/RunningInstance.h"
 #include "app/ScreenshotMode.h"
 #include "app/SingleInstance.h"
+#include "app/StartupReport.h"
 #include "link/AdapterDataFolder.h"
 #include "platform/DriveMap.h"
 #include "platform/qt/Desktop.h"
@@ -118,8 +119,12 @@ int main(int argc, char* argv[])
 
     UiSettings::Shared().Load();
     VoDiviravEZUduru mainWindow;
-    InstanceServer server(
-        InstanceName(), {[&mainWindow] { RaiseProgram(mainWindow); }, [] { std::_Exit(kReplacedExitCode); }});
+    const QString title = QString::fromLatin1(VoDiviravEZUduru::kTitle);
+    const auto raise = [&mainWindow, &title] {
+        RaiseProgram(mainWindow);
+        StartupReport::Raised(title);
+    };
+    InstanceServer server(InstanceName(), {raise, [] { std::_Exit(kReplacedExitCode); }});
     server.Listen();
 
     if (mainWindow.Create(nullptr, VoDiviravEZUduru::kTitle, kMainStyle, kMainExStyle) == nullptr) {
@@ -128,6 +133,7 @@ int main(int argc, char* argv[])
     mainWindow.SetIcon(kProgramIcon);
     mainWindow.CenterWindow();
     mainWindow.AddTrayIcon();
+    StartupReport::WatchFirstPaint(title);
     mainWindow.ShowWindow(true, true);
 
     if (const QString shots = ScreenshotMode::Folder(); !shots.isEmpty()) {
