@@ -12,6 +12,7 @@
 #include "toolkit/WinApi.h"
 #include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/main/PageSwitchGate.h"
 #include "ui/main/StatusValues.h"
 
 #include <cstdlib>
@@ -110,6 +111,11 @@ void VoDiviravEZUduru::InitDesktopFace()
 {
     m_switch = Find<CTabLayoutUI>(MainDesktop::Switch);
     m_remoteStatus = Find<CLabelUI>(RemotePage::LabRStatus);
+    // The page switches and save buttons share one gate against hasty presses.
+    const auto pressGate = [] { return PageSwitchGate::Shared().Press(); };
+    m_dataPage = std::make_unique<DataManagePage>(m_pm, m_hWnd, *m_client, *m_settings, pressGate);
+    m_settingsPage = std::make_unique<SettingsPage>(m_pm, m_hWnd, *m_client, *m_settings, pressGate);
+    m_settingsPage->Init();
     m_devicePage = std::make_unique<DevicePage>(m_pm);
     m_devicePage->Refresh(*m_client, *m_settings, m_device);
     RememberDeviceId();
@@ -172,6 +178,12 @@ LRESULT VoDiviravEZUduru::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
     case MainWindowListener::kRemoteStatusMessage:
         ShowRemoteStatus(wParam);
         return 0;
+    case kLanguageResultMessage:
+        if (m_settingsPage != nullptr) {
+            m_settingsPage->ShowLanguageResult(wParam);
+            return 0;
+        }
+        break;
     case kStatusRefreshMessage:
         if (m_settings->IsNormal()) {
             RefreshStatus();
@@ -253,13 +265,17 @@ void VoDiviravEZUduru::RefreshStatus()
     if (m_tray != nullptr) {
         m_tray->Modify(toolTip);
     }
-    if (!m_settings->IsNormal()) {
-        CheckBackupAvailable();
-    }
+    CheckBackupAvailable();
 }
 
 void VoDiviravEZUduru::CheckBackupAvailable()
 {
+    // The desktop's data management page reads the same facts and shows them.
+    if (m_dataPage != nullptr) {
+        m_dataPage->Refresh();
+        StatusValues::Shared().backupAvailable = m_dataPage->BackupAvailable();
+        return;
+    }
     std::string value;
     const bool read = m_client->CLIENT_REQ_BACKUPENABLE(value);
     StatusValues::Shared().backupAvailable = read && value != "N" && value != "n";
@@ -330,6 +346,10 @@ void VoDiviravEZUduru::Notify(TNotifyUI& msg)
     if (msg.pSender == nullptr) {
         return;
     }
+    if ((m_dataPage != nullptr && m_dataPage->Notify(msg))
+        || (m_settingsPage != nullptr && m_settingsPage->Notify(msg))) {
+        return;
+    }
     const std::string name = msg.pSender->GetName();
     if (msg.sType == "selectchanged" && PageTabs().count(name) != 0) {
         SelectPage(name);
@@ -349,8 +369,12 @@ void VoDiviravEZUduru::SelectPage(const std::string& option)
     }
     if (option == MainDesktop::OptDevInfo) {
         ShowDevicePage();
+    } else if (option == MainDesktop::OptDataMag) {
+        m_dataPage->Refresh();
     } else if (option == MainDesktop::OptDAnalyze) {
         ShowAnalysisPage();
+    } else if (option == MainDesktop::OptSystemSet) {
+        m_settingsPage->Refresh();
     }
 }
 

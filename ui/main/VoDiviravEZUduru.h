@@ -2,6 +2,7 @@
 
 #include "link/ChartData.h"
 #include "link/DeviceInfo.h"
+#include "ui/account/DataManagePage.h"
 #include "ui/account/KdCloudDataManageFrame.h"
 #include "ui/charts/KdDataAnalyzeFrame.h"
 #include "ui/framework/CDialogBuilderCallbackEx.h"
@@ -14,6 +15,7 @@
 #include "ui/main/PopupPresenter.h"
 #include "ui/main/StatusBoard.h"
 #include "ui/settings/KdCloudSystemFrame.h"
+#include "ui/settings/SettingsPage.h"
 
 #include <map>
 #include <memory>
@@ -38,8 +40,8 @@ class VoDiviravEZUduru final : public KdFrameBase {
 public:
     static constexpr const char* kTitle = "DaDovizud V4.1.3";
     static constexpr DuiLib::UINT kTrayMessage = DuiLib::WM_USER + 101; // 1125
-    static constexpr DuiLib::UINT kLanguageResultMessage = DuiLib::WM_USER + 104; // 1128
-    static constexpr DuiLib::UINT kStatusRefreshMessage = DuiLib::WM_USER + 105; // 1129
+    static constexpr DuiLib::UINT kLanguageResultMessage = SettingsPage::kLanguageResultMessage; // 1128
+    static constexpr DuiLib::UINT kStatusRefreshMessage = DataManagePage::kStatusRefreshMessage; // 1129
 
     // The window's timers, started in InitWindow in the order 1, 2, 4, 3.
     enum Timer : DuiLib::UINT { kStatusTimer = 1, kChartTimer = 2, kAccountTimer = 3, kMemoryTimer = 4 };
@@ -74,6 +76,7 @@ public:
     KdDataAnalyzeFrame* AnalysisDialog() const { return m_analysis.Get(); }
     KdCloudDataManageFrame* DataManageDialog() const { return m_dataManage.Get(); }
     KdCloudSystemFrame* SystemDialog() const { return m_system.Get(); }
+    KdAdFrame* Popup() const { return m_popups != nullptr ? m_popups->Current() : nullptr; }
 
 protected:
     DuiLib::IDialogBuilderCallback* BuilderCallback() override { return &m_builder; }
@@ -97,6 +100,7 @@ private:
     void RefreshChartData();
     void RefreshAccount();
     void ShowChartData();
+    // Whether this device has a local backup, for the status overview.
     void CheckBackupAvailable();
 
     // Posted messages.
@@ -130,6 +134,8 @@ private:
     std::unique_ptr<StatusBoard> m_status;
     std::unique_ptr<ChartDashboard> m_dashboard;
     std::unique_ptr<DevicePage> m_devicePage;
+    std::unique_ptr<DataManagePage> m_dataPage;
+    std::unique_ptr<SettingsPage> m_settingsPage;
     bool m_listenerAdded = false;
 
     DuiLib::CTabLayoutUI* m_switch = nullptr;
