@@ -1,5 +1,6 @@
 #include "ui/charts/KdDataAnalyzeFrame.h"
 
+#include "support/ProgramSkins.h"
 #include "support/TestSettings.h"
 #include "support/UiDriver.h"
 #include "toolkit/CPaintManagerUI.h"
@@ -26,14 +27,6 @@ namespace {
 
 constexpr ChartColour kTeal = 0xCDCD79;
 
-std::string BinFolder()
-{
-    const char* folder = std::getenv("DADOVIZUD_BIN_DIR");
-    if (folder != nullptr && *folder != '\0')
-        return folder;
-    return (QCoreApplication::applicationDirPath() + "/../bin").toStdString();
-}
-
 // A day as the adapter reports it: two unknown names among the states.
 ChartData SampleDay()
 {
@@ -54,19 +47,12 @@ class AnalyzeFrameTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_previousPath = CPaintManagerUI::GetResourcePath();
-        m_previousZip = CPaintManagerUI::GetResourceZip();
-        m_previousCached = CPaintManagerUI::IsCachedResourceZip();
-        const std::string folder = BinFolder();
-        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(folder + "/skin.zip"))) << folder;
-        CPaintManagerUI::SetResourcePath(folder.c_str());
+        ASSERT_TRUE(skins.Found()) << skins.Folder();
         UseModelAndLanguage("Normal", "Chinese");
     }
 
     void TearDown() override
     {
-        CPaintManagerUI::SetResourcePath(m_previousPath.c_str());
-        CPaintManagerUI::SetResourceZip(m_previousZip.c_str(), m_previousCached);
         UseModelAndLanguage("Normal", "Chinese");
     }
 
@@ -89,9 +75,7 @@ protected:
     }
 
 private:
-    std::string m_previousPath;
-    std::string m_previousZip;
-    bool m_previousCached = false;
+    ProgramSkins skins;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "link/TextEncoding.h"
 #include "platform/qt/ScriptedDesktop.h"
+#include "support/ProgramSkins.h"
 #include "support/TestSettings.h"
 #include "support/UiDriver.h"
 #include "toolkit/CControlUI.h"
@@ -32,15 +33,6 @@ namespace {
 const PopupMessage kNotice {
     "今晚维护", "Maintenance tonight", "https://kdcloud.example.com/notice/7", "n.png"};
 
-// The program's folder: where the build put "skin.zip".
-std::string BinFolder()
-{
-    const char* folder = std::getenv("DADOVIZUD_BIN_DIR");
-    if (folder != nullptr && *folder != '\0') {
-        return folder;
-    }
-    return (QCoreApplication::applicationDirPath() + "/../bin").toStdString();
-}
 
 // Stands in for the main window the popups are placed by.
 class MainStandIn final : public CWindowWnd {
@@ -54,20 +46,13 @@ class AdFrameTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_previousPath = CPaintManagerUI::GetResourcePath();
-        m_previousZip = CPaintManagerUI::GetResourceZip();
-        m_previousCached = CPaintManagerUI::IsCachedResourceZip();
-        const std::string folder = BinFolder();
-        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(folder + "/skin.zip"))) << folder;
-        CPaintManagerUI::SetResourcePath(folder.c_str());
+        ASSERT_TRUE(skins.Found()) << skins.Folder();
         SetDesktop(desktop);
     }
 
     void TearDown() override
     {
         SetDesktop(nullptr);
-        CPaintManagerUI::SetResourcePath(m_previousPath.c_str());
-        CPaintManagerUI::SetResourceZip(m_previousZip.c_str(), m_previousCached);
     }
 
     static std::unique_ptr<KdAdFrame> Open(const PopupMessage& message)
@@ -91,9 +76,7 @@ protected:
     std::shared_ptr<ScriptedDesktop> desktop = std::make_shared<ScriptedDesktop>();
 
 private:
-    std::string m_previousPath;
-    std::string m_previousZip;
-    bool m_previousCached = false;
+    ProgramSkins skins;
 };
 
 // Runs one step on each popup the presenter shows, from inside its modal run,

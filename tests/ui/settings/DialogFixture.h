@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/ManualClock.h"
+#include "support/ProgramSkins.h"
 #include "support/ScriptedAdapter.h"
 #include "support/TestSettings.h"
 #include "support/UiDriver.h"
@@ -26,10 +27,7 @@ protected:
 
     void SetUp() override
     {
-        m_previousPath = DuiLib::CPaintManagerUI::GetResourcePath();
-        const std::string folder = BinFolder();
-        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(folder + "/skin.zip"))) << folder;
-        DuiLib::CPaintManagerUI::SetResourcePath(folder.c_str());
+        ASSERT_TRUE(skins.Found()) << skins.Folder();
         clock->SetTickCount(kStartTick);
         SetClock(clock);
         UseModelAndLanguage("PX10", "English");
@@ -38,7 +36,6 @@ protected:
     void TearDown() override
     {
         SetClock(nullptr);
-        DuiLib::CPaintManagerUI::SetResourcePath(m_previousPath.c_str());
     }
 
     // Opens `frame` as a top-level window the size of a panel dialog.
@@ -75,18 +72,7 @@ protected:
         return label != nullptr ? label->GetTextColor() : 0;
     }
 
+    ProgramSkins skins;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     ScriptedAdapter adapter;
-
-private:
-    static std::string BinFolder()
-    {
-        const char* folder = std::getenv("DADOVIZUD_BIN_DIR");
-        if (folder != nullptr && *folder != '\0') {
-            return folder;
-        }
-        return (QCoreApplication::applicationDirPath() + "/../bin").toStdString();
-    }
-
-    std::string m_previousPath;
 };
