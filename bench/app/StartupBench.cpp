@@ -1,7 +1,10 @@
 // From the start of a process to its first painted window: the program (with
 // the stand-in adapter answering) against the smallest Qt Widgets window
-// program, started alternately in the same run. Counters: both times in
-// milliseconds, their ratio, and the program's peak resident memory.
+// program, started in turn in the same run. Counters: the median times in
+// milliseconds, their ratios, and the peak resident memory. The yardstick is
+// measured twice: a plain window ("minimal") and one that also draws a line
+// of text ("minimal_text"), which shows the share of the font set-up that
+// every window with text pays.
 #include "ChildProgram.h"
 
 #include <algorithm>
@@ -88,11 +91,12 @@ struct FirstPaint {
 
 // Starts program, waits for its "painted" line and ends it. Returns nothing
 // when it did not paint in time.
-std::optional<FirstPaint> MeasureFirstPaint(const char* program, const Sandbox& sandbox)
+std::optional<FirstPaint> MeasureFirstPaint(
+    const char* program, const Sandbox& sandbox, const std::vector<std::string>& args = {})
 {
     const auto environment = sandbox.Environment();
     const auto start = Clock::now();
-    ChildProgram child(program, {}, environment);
+    ChildProgram child(program, args, environment);
     if (!child.WaitForLine("painted", kPaintTimeout)) {
         return std::nullopt;
     }
@@ -100,35 +104,56 @@ std::optional<FirstPaint> MeasureFirstPaint(const char* program, const Sandbox& 
     return FirstPaint {seconds, child.PeakResidentKb()};
 }
 
+// One program measured by BM_StartToFirstPaint.
+struct Contender {
+    std::string name;
+    const char* program;
+    std::vector<std::string> args;
+    std::vector<double> seconds;
+    long peakKb = 0;
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Medians, as other work on the machine makes single starts slow now and
+// then. The contenders take turns at going first.
 void BM_StartToFirstPaint(benchmark::State& state)
 {
     Sandbox sandbox;
     if (!sandbox.StartAdapter(state)) {
         return;
     }
-    double programTotal = 0;
-    double minimalTotal = 0;
-    long programPeakKb = 0;
-    long minimalPeakKb = 0;
+    Contender contenders[] = {
+        {"program", DADOVIZUD_PROGRAM, {}},
+        {"minimal", DADOVIZUD_MINIMAL_WINDOW, {}},
+        {"minimal_text", DADOVIZUD_MINIMAL_WINDOW, {"--text"}},
+    };
+    size_t turn = 0;
     for (auto _ : state) {
-        const auto minimal = MeasureFirstPaint(DADOVIZUD_MINIMAL_WINDOW, sandbox);
-        const auto program = MeasureFirstPaint(DADOVIZUD_PROGRAM, sandbox);
-        if (!minimal || !program) {
-            state.SkipWithError("a window was not painted in time");
-            return;
+        for (size_t i = 0; i < std::size(contenders); ++i) {
+            Contender& contender = contenders[(turn + i) % std::size(contenders)];
+            const auto paint = MeasureFirstPaint(contender.program, sandbox, contender.args);
+            if (!paint) {
+                state.SkipWithError((contender.name + " was not painted in time").c_str());
+                return;
+            }
+            contender.seconds.push_back(paint->seconds);
+            contender.peakKb = std::max(contender.peakKb, paint->peakKb);
         }
-        state.SetIterationTime(program->seconds);
-        programTotal += program->seconds;
-        minimalTotal += minimal->seconds;
-        programPeakKb = std::max(programPeakKb, program->peakKb);
-        minimalPeakKb = std::max(minimalPeakKb, minimal->peakKb);
+        ++turn;
+        state.SetIterationTime(contenders[0].seconds.back());
     }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["program_ms"] = 1000 * programTotal / runs;
-    state.counters["minimal_ms"] = 1000 * minimalTotal / runs;
-    state.counters["ratio"] = programTotal / minimalTotal;
-    state.counters["program_peak_MB"] = static_cast<double>(programPeakKb) / 1024;
-    state.counters["minimal_peak_MB"] = static_cast<double>(minimalPeakKb) / 1024;
+    for (const Contender& contender : contenders) {
+        state.counters[contender.name + "_ms"] = 1000 * Median(contender.seconds);
+        state.counters[contender.name + "_peak_MB"] = static_cast<double>(contender.peakKb) / 1024;
+    }
+    state.counters["ratio"] = Median(contenders[0].seconds) / Median(contenders[1].seconds);
+    state.counters["ratio_text"] = Median(contenders[0].seconds) / Median(contenders[2].seconds);
 }
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
