@@ -168,3 +168,18 @@ TEST(SingleInstanceStart, KilledInstanceDoesNotBlockTheNextStart)
     EXPECT_TRUE(next.WaitForLine(kPainted, kStartMs)) << next.ErrorOutput().toStdString();
     EXPECT_EQ(sandbox.ServingPid(), next.Pid());
 }
+
+TEST(SingleInstanceStart, FrozenInstanceMakesTheSecondStartGiveWayWithoutHanging)
+{
+    StartupSandbox sandbox;
+    const auto first = StartFirst(sandbox);
+    const auto firstPid = static_cast<pid_t>(first->Pid());
+    ::kill(firstPid, SIGSTOP);
+
+    ProgramProcess second(sandbox, {});
+    const std::optional<int> exitCode = second.WaitForExit(kGiveWayMs);
+    ::kill(firstPid, SIGCONT);
+    EXPECT_EQ(exitCode, 0) << second.ErrorOutput().toStdString();
+    EXPECT_TRUE(first->Running());
+    EXPECT_EQ(sandbox.ServingPid(), first->Pid());
+}
