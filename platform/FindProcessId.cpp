@@ -1,5 +1,6 @@
 #include "platform/FindProcessId.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,13 +103,18 @@ bool ExecutableName(int proc, const char* pid, char* buffer, size_t size, std::s
     return count > 0;
 }
 
-// Returns which of `wanted` the process `pid` runs as, or -1.
+// What MatchIndex answers for a process that runs no executable: a kernel
+// thread, a zombie, or one that has just ended.
+constexpr int kNoExecutable = -2;
+
+// Returns which of `wanted` the process `pid` runs as, -1 for none, or
+// kNoExecutable.
 int MatchIndex(int proc, const char* pid, const std::vector<std::string_view>& wanted)
 {
     char buffer[4096];
     std::string_view name;
     if (!ExecutableName(proc, pid, buffer, sizeof buffer, name)) {
-        return -1;
+        return kNoExecutable;
     }
     name = WithoutExe(name);
     for (size_t i = 0; i < wanted.size(); ++i) {
@@ -174,6 +181,50 @@ RecentMatches& Recent()
     return *recent;
 }
 
+// The processes that run no executable. A kernel thread never execs and a
+// zombie never comes back, so a scan need not ask about them again, which
+// halves the cost of a scan that finds nothing. A process is known by its pid
+// together with the inode of its /proc entry: a later process that reuses the
+// pid gets an entry of its own.
+class ExecutableLessProcesses {
+public:
+    using Key = std::pair<pid_t, ino_t>;
+
+    bool Contains(const Key& key)
+    {
+        std::lock_guard lock(m_mutex);
+        return std::binary_search(m_known.begin(), m_known.end(), key);
+    }
+
+    // Records what one scan met without executable. After a scan that went
+    // through every process, those are all there are; an interrupted scan
+    // only adds.
+    void Update(std::vector<Key> seen, bool completeScan)
+    {
+        std::lock_guard lock(m_mutex);
+        if (!completeScan) {
+            seen.insert(seen.end(), m_known.begin(), m_known.end());
+        }
+        std::sort(seen.begin(), seen.end());
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        if (seen.size() > kCapacity) {
+            seen.clear();
+        }
+        m_known = std::move(seen);
+    }
+
+private:
+    static constexpr size_t kCapacity = 65536;
+    std::mutex m_mutex;
+    std::vector<Key> m_known;
+};
+
+ExecutableLessProcesses& ExecutableLess()
+{
+    static ExecutableLessProcesses* const known = new ExecutableLessProcesses();
+    return *known;
+}
+
 // One open /proc directory, closed on scope exit.
 class ProcDirectory {
 public:
@@ -226,15 +277,26 @@ pid_t FindAnyProcessId(std::initializer_list<std::string_view> executableNames)
             return recent;
         }
     }
+    std::vector<ExecutableLessProcesses::Key> executableLess;
     while (const dirent* entry = proc.Next()) {
         if (!IsPid(entry->d_name)) {
             continue;
         }
-        if (const int index = MatchIndex(proc.fd(), entry->d_name, wanted); index >= 0) {
-            const auto pid = static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10));
+        const auto pid = static_cast<pid_t>(std::strtol(entry->d_name, nullptr, 10));
+        const ExecutableLessProcesses::Key key {pid, entry->d_ino};
+        if (ExecutableLess().Contains(key)) {
+            executableLess.push_back(key);
+            continue;
+        }
+        const int index = MatchIndex(proc.fd(), entry->d_name, wanted);
+        if (index == kNoExecutable) {
+            executableLess.push_back(key);
+        } else if (index >= 0) {
+            ExecutableLess().Update(std::move(executableLess), false);
             Recent().Remember(wanted[static_cast<size_t>(index)], pid);
             return pid;
         }
     }
+    ExecutableLess().Update(std::move(executableLess), true);
     return 0;
 }

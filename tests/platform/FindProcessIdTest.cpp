@@ -104,3 +104,20 @@ TEST(FindProcessId, AnyOfSeveralNamesIsFoundInOneLook)
     EXPECT_EQ(FindAnyProcessId({absent}), 0);
     EXPECT_EQ(FindAnyProcessId({}), 0);
 }
+
+TEST(FindProcessId, ScansThatSkipProcessesWithoutExecutableStillFindNewOnes)
+{
+    const std::string name = UniqueName("KdFindPidLater");
+    // A child that has ended but is not reaped yet runs no executable.
+    const pid_t zombie = ::fork();
+    if (zombie == 0) {
+        ::_exit(0);
+    }
+    ::usleep(20000);
+    EXPECT_EQ(FindProcessId(name), 0);
+    EXPECT_EQ(FindProcessId(name), 0) << "a second scan skips what the first met without executable";
+    ::waitpid(zombie, nullptr, 0);
+
+    NamedProcess process(name);
+    EXPECT_EQ(FindProcessId(name), process.pid());
+}
