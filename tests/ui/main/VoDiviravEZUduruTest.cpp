@@ -364,6 +364,8 @@ TEST_F(MainWindowTest, TheAnalysisDialogGetsTheDataAndNewDataWhileOpen)
             // which the platform may draw a few pixels wide.
             EXPECT_NEAR(rc.left, main.left, 4);
             EXPECT_NEAR(rc.top, main.top, 4);
+            EXPECT_EQ(rc.right - rc.left, 600);
+            EXPECT_EQ(rc.bottom - rc.top, 400);
             Answer("ADAPTERUI_REQ_CHARTDATA",
                 {{"ID", "ADAPTER_REP_CHARTDATA"}, {"uuid", "dev-7"}, {"OpenRate", 0.5}, {"OEE", 0.25}});
             Tick(VoDiviravEZUduru::kChartTimer);
