@@ -28,9 +28,13 @@ int ScreenshotMode::GrabWindows(const QString& folder)
         if (!window->isVisible()) {
             continue;
         }
-        // Titles become file names: keep letters, digits, dots and dashes.
+        // Titles become file names: keep letters, digits, dots and dashes;
+        // a title with none of them (a Chinese one) gives "window".
         QString name = window->windowTitle();
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("_"));
+        if (name.count(QLatin1Char('_')) == name.size()) {
+            name = QStringLiteral("window");
+        }
         const QString path = QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(written + 1).arg(name));
         if (window->grab().save(path)) {
             ++written;
