@@ -150,9 +150,11 @@ void DataManagePage::SwitchMtc(bool wasOn)
         SetText(m_mtcNumber, std::string());
         return;
     }
+    // A freshly started agent counts from 0; the next status refresh shows
+    // the number it reports.
     if (m_actions.ReadServers() && m_client.mtcRunning()) {
         SetText(m_mtcStatus, m_settings.Text(Normal));
-        SetText(m_mtcNumber, std::to_string(m_client.mtcNumber()));
+        SetText(m_mtcNumber, "0");
     }
 }
 

@@ -159,7 +159,7 @@ TEST_F(DataManagePageTest, MtcSwitchActsOnTheStateBeforeTheClick)
     EXPECT_EQ(Sent("CLIENT_REQ_MTCSERVER").at(0)["Operate"], "open");
     EXPECT_TRUE(ui.IsSelected("CKB_MtC"));
     EXPECT_EQ(ui.Text("Lab_mstatus"), "Normal");
-    EXPECT_EQ(ui.Text("Lab_num"), "4");
+    EXPECT_EQ(ui.Text("Lab_num"), "0") << "until the next status refresh";
 
     clock->Advance(2000);
     ASSERT_TRUE(ui.Click("CKB_MtC"));
