@@ -331,7 +331,9 @@ void VoDiviravEZUduru::AddTrayIcon()
         DeleteQrImages();
         std::_Exit(kExitFromTray);
     });
-    m_tray->Add(m_settings->Text(125));
+    // The icon starts with the status as its tooltip, which also fills the
+    // overview before the first tick.
+    m_tray->Add(m_status->Build(*m_client, *m_settings, StatusValues::Shared(), m_listener.remoteListSize()));
 }
 
 void VoDiviravEZUduru::OnTrayLeftClick()

@@ -445,3 +445,12 @@ TEST_F(MainWindowTest, RefusedInterfacePressAsksForAStatusRefresh)
     EXPECT_FALSE(ui.IsSelected("CKB_OPCUA"));
     SetClock(nullptr);
 }
+
+TEST_F(MainWindowTest, TheTrayIconStartsWithTheStatusAsItsTooltip)
+{
+    UiDriver ui = Open("PX20", "English");
+    window->AddTrayIcon();
+    EXPECT_TRUE(window->Tray()->IsAdded());
+    EXPECT_EQ(window->Tray()->ToolTip().rfind("Background Sevice:Connected\nKdCloud:Enabled\n", 0), 0u);
+    EXPECT_EQ(ui.Text("Lab_AStatus"), "Connected") << "the overview is filled before the first tick";
+}
