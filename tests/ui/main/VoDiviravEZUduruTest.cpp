@@ -3,7 +3,9 @@
 #include "link/KdZmqReceive.h"
 #include "link/TextEncoding.h"
 #include "platform/Clock.h"
+#include "platform/DriveMap.h"
 #include "platform/ManualClock.h"
+#include "platform/QrFolder.h"
 #include "platform/qt/ScriptedDesktop.h"
 #include "platform/qt/TrayIcon.h"
 #include "support/ProgramSkins.h"
@@ -18,6 +20,10 @@
 #include "ui/main/StatusColours.h"
 #include "ui/main/StatusValues.h"
 
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -453,4 +459,23 @@ TEST_F(MainWindowTest, TheTrayIconStartsWithTheStatusAsItsTooltip)
     EXPECT_TRUE(window->Tray()->IsAdded());
     EXPECT_EQ(window->Tray()->ToolTip().rfind("Background Sevice:Connected\nKdCloud:Enabled\n", 0), 0u);
     EXPECT_EQ(ui.Text("Lab_AStatus"), "Connected") << "the overview is filled before the first tick";
+}
+
+TEST_F(MainWindowTest, TrayExitDeletesTheQrImagesAndEndsWithExitCodeFour)
+{
+    QTemporaryDir drive;
+    SetDriveRoot('C', drive.path().toStdString());
+    EnsureQrFolder();
+    const std::string folder = MapDrivePath(kQrFolder);
+    for (const char* name : {"bind.bmp", "repair.bmp"}) {
+        QFile image(QString::fromStdString(folder + name));
+        ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+    }
+    Open("Normal", "English");
+    window->AddTrayIcon();
+    // The child is forked as it is: the files it deletes are the ones made here.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(window->Tray()->Menu().actions().front()->trigger(), testing::ExitedWithCode(4), "");
+    EXPECT_TRUE(QDir(QString::fromStdString(folder)).entryList({"*.bmp"}, QDir::Files).isEmpty());
+    SetDriveRoot('C', "");
 }
