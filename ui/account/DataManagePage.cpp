@@ -6,6 +6,7 @@
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/WinApi.h"
+#include "ui/framework/FindControl.h"
 #include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 // Caption of the backup result box: "Result" / "结果".
 constexpr int kResultCaption = 75;
-
-template<typename Control> Control* Find(CPaintManagerUI& pm, const char* name)
-{
-    return dynamic_cast<Control*>(pm.FindControl(name));
-}
 
 } // namespace
 
@@ -37,14 +33,14 @@ DataManagePage::DataManagePage(CPaintManagerUI& pm, HWND window, AdapterClient& 
     m_treeMtc = pm.FindControl(TreeMtc);
     m_treeOpcUa = pm.FindControl(TreeOpcUa);
     m_treeBackup = pm.FindControl(TreeBackup);
-    m_mtcTip = Find<CLabelUI>(pm, LabMTip);
-    m_mtcStatus = Find<CLabelUI>(pm, LabMStatus);
-    m_mtcNumberTip = Find<CLabelUI>(pm, LabMNTip);
-    m_mtcNumber = Find<CLabelUI>(pm, LabNum);
-    m_tipBackup = Find<CLabelUI>(pm, TipBackup);
-    m_mtcBox = Find<CCheckBoxUI>(pm, CkbMtc);
-    m_opcUaBox = Find<CCheckBoxUI>(pm, CkbOpcUa);
-    m_backupBox = Find<CCheckBoxUI>(pm, CkbBackup);
+    m_mtcTip = FindControl<CLabelUI>(pm, LabMTip);
+    m_mtcStatus = FindControl<CLabelUI>(pm, LabMStatus);
+    m_mtcNumberTip = FindControl<CLabelUI>(pm, LabMNTip);
+    m_mtcNumber = FindControl<CLabelUI>(pm, LabNum);
+    m_tipBackup = FindControl<CLabelUI>(pm, TipBackup);
+    m_mtcBox = FindControl<CCheckBoxUI>(pm, CkbMtc);
+    m_opcUaBox = FindControl<CCheckBoxUI>(pm, CkbOpcUa);
+    m_backupBox = FindControl<CCheckBoxUI>(pm, CkbBackup);
     m_switches = {
         {CkbMtc, {m_mtcBox, &DataManagePage::SwitchMtc, false}},
         {CkbOpcUa, {m_opcUaBox, &DataManagePage::SwitchOpcUa, true}},

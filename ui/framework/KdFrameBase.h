@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/WindowImplBase.h"
+#include "ui/framework/FindControl.h"
 #include "ui/framework/SkinVariant.h"
 #include "ui/framework/SoftKeyPad.h"
 
@@ -67,10 +68,7 @@ protected:
 
     // Looks a control up by name and casts it to the expected class; null
     // when it is missing or of another kind.
-    template<typename Control> Control* Find(const char* name)
-    {
-        return dynamic_cast<Control*>(m_pm.FindControl(name));
-    }
+    template<typename Control> Control* Find(const char* name) { return FindControl<Control>(m_pm, name); }
 
     AdapterClient* m_client;
     UiSettings* m_settings;

@@ -9,6 +9,7 @@
 #include "ui/charts/CLineChart.h"
 #include "ui/charts/CPieControl.h"
 #include "ui/charts/CTimeLineUI.h"
+#include "ui/framework/FindControl.h"
 #include "ui/framework/SkinTable.h"
 
 #include <cstdio>
@@ -17,11 +18,6 @@
 using namespace DuiLib;
 
 namespace {
-
-template<typename Control> Control* Find(CPaintManagerUI& pm, const char* name)
-{
-    return dynamic_cast<Control*>(pm.FindControl(name));
-}
 
 std::string TwoDecimals(double value)
 {
@@ -49,21 +45,21 @@ void SetText(CLabelUI* label, const std::string& text)
 } // namespace
 
 ChartDashboard::ChartDashboard(CPaintManagerUI& pm)
-    : m_timeLine(Find<CTimeLineUI>(pm, DashboardControls::TimeLine1))
-    , m_pie(Find<CPieControl>(pm, DashboardControls::Pie1))
-    , m_openRate(Find<CCircleControl>(pm, DashboardControls::CirCle1))
-    , m_oee(Find<CCircleControl>(pm, DashboardControls::CirCle2))
-    , m_lines(Find<CLineChart>(pm, DashboardControls::Line1))
+    : m_timeLine(FindControl<CTimeLineUI>(pm, DashboardControls::TimeLine1))
+    , m_pie(FindControl<CPieControl>(pm, DashboardControls::Pie1))
+    , m_openRate(FindControl<CCircleControl>(pm, DashboardControls::CirCle1))
+    , m_oee(FindControl<CCircleControl>(pm, DashboardControls::CirCle2))
+    , m_lines(FindControl<CLineChart>(pm, DashboardControls::Line1))
 {
     using namespace AnalyzePage;
     const char* summary[kSummaryCount] = {LabOpenRate, LabOeeRate, LabRuntime, LabIdletime, LabEstopTime,
         LabOfflineTime, LabErrorNum, LabWarnNum, LabInfoNum};
     for (int i = 0; i < kSummaryCount; ++i) {
-        m_summary[i] = Find<CLabelUI>(pm, summary[i]);
+        m_summary[i] = FindControl<CLabelUI>(pm, summary[i]);
     }
     static_assert(std::size(kAnalysisStates) == std::tuple_size_v<decltype(m_legend)>);
     for (size_t i = 0; i < m_legend.size(); ++i) {
-        m_legend[i] = Find<CLabelUI>(pm, kAnalysisStates[i].legendLabel);
+        m_legend[i] = FindControl<CLabelUI>(pm, kAnalysisStates[i].legendLabel);
     }
 }
 
@@ -137,8 +133,8 @@ void ChartDashboard::ShowCharts(const ChartData& data)
         }
     }
     if (m_lines != nullptr) {
-        m_lines->SetSeries({LineSeries {data.errors, kErrorColour}, LineSeries {data.warnings, kWarningColour},
-            LineSeries {data.infos, kInfoColour}});
+        m_lines->SetSeries({LineSeries {data.errors, kErrorColour},
+            LineSeries {data.warnings, kWarningColour}, LineSeries {data.infos, kInfoColour}});
         m_lines->Invalidate();
     }
     for (CControlUI* chart : {static_cast<CControlUI*>(m_timeLine), static_cast<CControlUI*>(m_pie)}) {

@@ -39,7 +39,18 @@ private:
     void ShowSummary(const ChartData& data);
     void ShowCharts(const ChartData& data);
 
-    enum Summary { OpenRate, Oee, RunTime, IdleTime, EstopTime, OfflineTime, Errors, Warnings, Infos, kSummaryCount };
+    enum Summary {
+        OpenRate,
+        Oee,
+        RunTime,
+        IdleTime,
+        EstopTime,
+        OfflineTime,
+        Errors,
+        Warnings,
+        Infos,
+        kSummaryCount
+    };
     std::array<DuiLib::CLabelUI*, kSummaryCount> m_summary {};
     std::array<DuiLib::CLabelUI*, 5> m_legend {};
     CTimeLineUI* m_timeLine = nullptr;

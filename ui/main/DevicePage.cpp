@@ -5,6 +5,7 @@
 #include "link/TextEncoding.h"
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
+#include "ui/framework/FindControl.h"
 #include "ui/framework/MachineCategories.h"
 #include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
@@ -29,17 +30,12 @@ const RequiredItem kRequired[] = {
     {&DeviceInfo::serviceNum, "Repair receiver's phone, ", "报修接收人手机号、"},
 };
 
-CLabelUI* FindLabel(CPaintManagerUI& pm, const char* name)
-{
-    return dynamic_cast<CLabelUI*>(pm.FindControl(name));
-}
-
 } // namespace
 
 DevicePage::DevicePage(CPaintManagerUI& pm)
-    : m_deviceId(FindLabel(pm, MainDesktop::TextDev))
-    , m_type(FindLabel(pm, MainDesktop::TextType))
-    , m_missing(FindLabel(pm, MainDesktop::LabItems))
+    : m_deviceId(FindControl<CLabelUI>(pm, MainDesktop::TextDev))
+    , m_type(FindControl<CLabelUI>(pm, MainDesktop::TextType))
+    , m_missing(FindControl<CLabelUI>(pm, MainDesktop::LabItems))
 {
     using namespace MainDesktop;
     const std::pair<const char*, std::string DeviceInfo::*> fields[] = {
@@ -56,7 +52,7 @@ DevicePage::DevicePage(CPaintManagerUI& pm)
         {TextCode, &DeviceInfo::manufacturingCode},
     };
     for (const auto& [name, text] : fields) {
-        if (CLabelUI* label = FindLabel(pm, name)) {
+        if (CLabelUI* label = FindControl<CLabelUI>(pm, name)) {
             m_fields.push_back({label, text});
         }
     }

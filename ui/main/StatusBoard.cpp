@@ -4,6 +4,7 @@
 #include "toolkit/CCheckBoxUI.h"
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
+#include "ui/framework/FindControl.h"
 #include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
 #include "ui/main/StatusValues.h"
@@ -25,11 +26,6 @@ constexpr int kDisconnected = 123;
 constexpr int kConnected = 124;
 constexpr int kNormal = 137;
 constexpr int kCutOff = 205;
-
-template<typename Control> Control* Find(CPaintManagerUI& pm, const char* name)
-{
-    return dynamic_cast<Control*>(pm.FindControl(name));
-}
 
 void Check(CCheckBoxUI* box, bool checked)
 {
@@ -54,17 +50,17 @@ StatusBoard::StatusBoard(CPaintManagerUI& pm, bool desktopFace, AdapterProbe ada
     for (int row = 0; row < kRowCount; ++row) {
         const StatusOverview::Row& names = StatusOverview::kRows[row];
         m_rows[row].plate = pm.FindControl(names.layout);
-        m_rows[row].label = Find<CLabelUI>(pm, names.label);
+        m_rows[row].label = FindControl<CLabelUI>(pm, names.label);
         m_rows[row].lamp = pm.FindControl(names.marker);
     }
     if (m_desktop) {
-        m_cloudSwitch = Find<CCheckBoxUI>(pm, RemotePage::CkbKdCloud);
-        m_cloudState = Find<CLabelUI>(pm, RemotePage::LabNStatus);
-        m_mtcState = Find<CLabelUI>(pm, DataManageTab::LabMStatus);
-        m_mtcNumber = Find<CLabelUI>(pm, DataManageTab::LabNum);
-        m_mtcSwitch = Find<CCheckBoxUI>(pm, DataManageTab::CkbMtc);
-        m_opcUaSwitch = Find<CCheckBoxUI>(pm, DataManageTab::CkbOpcUa);
-        m_backupSwitch = Find<CCheckBoxUI>(pm, DataManageTab::CkbBackup);
+        m_cloudSwitch = FindControl<CCheckBoxUI>(pm, RemotePage::CkbKdCloud);
+        m_cloudState = FindControl<CLabelUI>(pm, RemotePage::LabNStatus);
+        m_mtcState = FindControl<CLabelUI>(pm, DataManageTab::LabMStatus);
+        m_mtcNumber = FindControl<CLabelUI>(pm, DataManageTab::LabNum);
+        m_mtcSwitch = FindControl<CCheckBoxUI>(pm, DataManageTab::CkbMtc);
+        m_opcUaSwitch = FindControl<CCheckBoxUI>(pm, DataManageTab::CkbOpcUa);
+        m_backupSwitch = FindControl<CCheckBoxUI>(pm, DataManageTab::CkbBackup);
     }
 }
 

@@ -93,14 +93,7 @@ void VoDiviravEZUduru::InitWindow()
     m_receiver.SetListening(true);
     m_receiver.Start();
 
-    if (m_client->CLIENT_REQ_DEVICEINFOLOCAL()) {
-        RememberDeviceId();
-        const std::string reply = m_client->ADAPTERUI_REQ_CHARTDATA(m_client->uuid());
-        if (!reply.empty()) {
-            m_chart.Parse(reply);
-        }
-    }
-    ShowChartData();
+    FetchChartDataKeepingLast();
 
     if (!m_settings->IsNormal()) {
         InitPanelFace();
@@ -374,7 +367,7 @@ void VoDiviravEZUduru::SelectPage(const std::string& option)
     } else if (option == MainDesktop::OptDataMag) {
         m_dataPage->Refresh();
     } else if (option == MainDesktop::OptDAnalyze) {
-        ShowAnalysisPage();
+        FetchChartDataKeepingLast();
     } else if (option == MainDesktop::OptSystemSet) {
         m_settingsPage->Refresh();
     }
@@ -386,9 +379,9 @@ void VoDiviravEZUduru::ShowDevicePage()
     RememberDeviceId();
 }
 
-void VoDiviravEZUduru::ShowAnalysisPage()
+void VoDiviravEZUduru::FetchChartDataKeepingLast()
 {
-    // Without an answer the page shows the data stored last.
+    // Without an answer the dashboard shows the data stored last.
     if (m_client->CLIENT_REQ_DEVICEINFOLOCAL()) {
         RememberDeviceId();
         const std::string reply = m_client->ADAPTERUI_REQ_CHARTDATA(m_client->uuid());

@@ -100,6 +100,9 @@ private:
     void RefreshChartData();
     void RefreshAccount();
     void ShowChartData();
+    // Asks for the device and its chart data and shows them; what the
+    // adapter does not answer leaves the data stored last.
+    void FetchChartDataKeepingLast();
     // Whether this device has a local backup, for the status overview.
     void CheckBackupAvailable();
 
@@ -111,7 +114,6 @@ private:
     // Desktop option buttons: show the page and refresh it.
     void SelectPage(const std::string& option);
     void ShowDevicePage();
-    void ShowAnalysisPage();
     void OpenAnalysisDialog();
 
     // Panel soft keys.

@@ -8,6 +8,7 @@
 #include "toolkit/COptionUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/WinApi.h"
+#include "ui/framework/FindControl.h"
 #include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
 
@@ -24,11 +25,6 @@ constexpr int kLanguageNotSet = 151;
 // Items of the language box.
 constexpr int kChineseItem = 0;
 constexpr int kEnglishItem = 1;
-
-template<typename Control> Control* Find(CPaintManagerUI& pm, const char* name)
-{
-    return dynamic_cast<Control*>(pm.FindControl(name));
-}
 
 void Select(COptionUI* option, bool selected)
 {
@@ -49,12 +45,12 @@ SettingsPage::SettingsPage(CPaintManagerUI& pm, HWND window, AdapterClient& clie
     , m_actions(client, settings)
 {
     using namespace SettingsTab;
-    m_language = Find<CComboUI>(pm, CobLanguage);
-    m_address = Find<CEditUI>(pm, EditIp);
-    m_period = Find<CEditUI>(pm, EditTime);
-    m_analysisOn = Find<COptionUI>(pm, OptOpen);
-    m_analysisOff = Find<COptionUI>(pm, OptClose);
-    m_lock = Find<CCheckBoxUI>(pm, CkbLock);
+    m_language = FindControl<CComboUI>(pm, CobLanguage);
+    m_address = FindControl<CEditUI>(pm, EditIp);
+    m_period = FindControl<CEditUI>(pm, EditTime);
+    m_analysisOn = FindControl<COptionUI>(pm, OptOpen);
+    m_analysisOff = FindControl<COptionUI>(pm, OptClose);
+    m_lock = FindControl<CCheckBoxUI>(pm, CkbLock);
     m_controls = {
         {CobLanguage, m_language},
         {EditIp, m_address},
