@@ -30,10 +30,9 @@ void KdCloudDataManageFrame::InitWindow()
     m_btnMtc = Find<CButtonUI>(BtnMtc);
     m_btnOpcUa = Find<CButtonUI>(BtnOpcUa);
     m_btnBackup = Find<CButtonUI>(BtnBackup);
-    m_softKeys.Bind(VK_F2, m_btnMtc, [this] { Press(m_btnMtc, &KdCloudDataManageFrame::SwitchMtc); });
-    m_softKeys.Bind(VK_F3, m_btnOpcUa, [this] { Press(m_btnOpcUa, &KdCloudDataManageFrame::SwitchOpcUa); });
-    m_softKeys.Bind(
-        VK_F4, m_btnBackup, [this] { Press(m_btnBackup, &KdCloudDataManageFrame::SwitchBackup); });
+    BindKey(VK_F2, BtnMtc, [this] { Press(m_btnMtc, &KdCloudDataManageFrame::SwitchMtc); });
+    BindKey(VK_F3, BtnOpcUa, [this] { Press(m_btnOpcUa, &KdCloudDataManageFrame::SwitchOpcUa); });
+    BindKey(VK_F4, BtnBackup, [this] { Press(m_btnBackup, &KdCloudDataManageFrame::SwitchBackup); });
     BindBackKey(Find<CButtonUI>(BtnBack));
     ReadStatus();
     SetTimer(m_hWnd, kRefreshTimer, kRefreshMs);
@@ -47,22 +46,6 @@ LRESULT KdCloudDataManageFrame::OnTimer(UINT id, BOOL& bHandled)
     ReadStatus();
     bHandled = TRUE;
     return 0;
-}
-
-void KdCloudDataManageFrame::Notify(TNotifyUI& msg)
-{
-    if (msg.sType != "click" || msg.pSender == nullptr) {
-        return;
-    }
-    if (msg.pSender == m_btnMtc) {
-        Press(m_btnMtc, &KdCloudDataManageFrame::SwitchMtc);
-    } else if (msg.pSender == m_btnOpcUa) {
-        Press(m_btnOpcUa, &KdCloudDataManageFrame::SwitchOpcUa);
-    } else if (msg.pSender == m_btnBackup) {
-        Press(m_btnBackup, &KdCloudDataManageFrame::SwitchBackup);
-    } else if (msg.pSender->GetName() == DataManageDialog::BtnBack) {
-        Close(1);
-    }
 }
 
 void KdCloudDataManageFrame::ReadStatus()

@@ -20,7 +20,6 @@ public:
 
     DuiLib::LPCTSTR GetWindowClassName() const override { return "KdCloudDataManageFrame"; }
     void InitWindow() override;
-    void Notify(DuiLib::TNotifyUI& msg) override;
 
 protected:
     DuiLib::LRESULT OnTimer(DuiLib::UINT id, DuiLib::BOOL& bHandled) override;

@@ -43,18 +43,13 @@ void KdDataAnalyzeFrame::InitWindow()
         close->SetAttribute("pushedbkcolor", "#00000000");
         close->SetAttribute("bordersize", "0");
     }
+    OnClick(AnalysisWindow::BtnClose, [this] { Close(1); });
     if (!m_settings->IsNormal())
         BindBackKey(m_settings->IsPanel() ? close : nullptr);
     if (auto* bottom = Find<CLabelUI>(AnalysisWindow::LabBottom))
         bottom->SetMultiLine(true);
     SetTimer(m_hWnd, kRefreshTimer, kRefreshPeriodMs);
     FillCharts();
-}
-
-void KdDataAnalyzeFrame::Notify(TNotifyUI& msg)
-{
-    if (msg.sType == "click" && msg.pSender != nullptr && msg.pSender->GetName() == AnalysisWindow::BtnClose)
-        Close(1);
 }
 
 LRESULT KdDataAnalyzeFrame::OnTimer(UINT id, BOOL& bHandled)

@@ -41,7 +41,6 @@ public:
 protected:
     DuiLib::IDialogBuilderCallback* BuilderCallback() override { return &m_chartBuilder; }
     void InitWindow() override;
-    void Notify(DuiLib::TNotifyUI& msg) override;
     DuiLib::LRESULT OnTimer(DuiLib::UINT id, DuiLib::BOOL& bHandled) override;
 
 private:

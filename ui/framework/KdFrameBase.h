@@ -5,6 +5,8 @@
 #include "ui/framework/SkinVariant.h"
 #include "ui/framework/SoftKeyPad.h"
 
+#include <functional>
+#include <map>
 #include <string>
 
 class AdapterClient;
@@ -55,8 +57,19 @@ protected:
         DuiLib::UINT uMsg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam, DuiLib::BOOL& bHandled);
 
     // Binds F7 to close the dialog with result 1, showing its picture on
-    // `button` (may be null).
+    // `button` (may be null); a click on the button closes it too.
     void BindBackKey(DuiLib::CControlUI* button);
+
+    // Runs `action` when the control `name` is clicked.
+    void OnClick(const std::string& name, std::function<void()> action);
+    // Runs `action` when the control `name` is clicked or, on the panel
+    // models, when function key `vk` is released; the control shows the
+    // key's pictures.
+    void BindKey(DuiLib::UINT vk, const char* name, std::function<void()> action);
+
+    // Runs the action bound to a clicked control. A window that handles
+    // other events itself passes the rest on to this.
+    void Notify(DuiLib::TNotifyUI& msg) override;
 
     // Windows with input fields call this first in InitWindow: F1, F6 and F7
     // then reach the key handlers even from inside an edit, Tab and Down move
@@ -76,6 +89,7 @@ protected:
     SoftKeyPad m_softKeys;
 
 private:
+    std::map<std::string, std::function<void()>> m_clickActions;
     std::string m_page;
     SkinVariants m_variants;
     bool m_inputFieldFilter = false;

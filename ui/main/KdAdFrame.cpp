@@ -31,6 +31,8 @@ void KdAdFrame::InitWindow()
     auto* check = Find<CButtonUI>(AdPopup::BtnCheck);
     SetTimer(m_hWnd, kCloseTimer, kLifetimeMs);
 
+    OnClick(AdPopup::BtnClose, [this] { Close(1); });
+    OnClick(AdPopup::BtnCheck, [this] { OpenLink(); });
     const bool hasLink = !m_message.link.empty();
     if (check != nullptr) {
         check->SetEnabled(hasLink);
@@ -51,19 +53,6 @@ void KdAdFrame::InitWindow()
             m_softKeys.Bind(VK_F6, check, [this] { OpenLink(); });
         }
         BindBackKey(close);
-    }
-}
-
-void KdAdFrame::Notify(TNotifyUI& msg)
-{
-    if (msg.sType != "click" || msg.pSender == nullptr) {
-        return;
-    }
-    const std::string name = msg.pSender->GetName();
-    if (name == AdPopup::BtnClose) {
-        Close(1);
-    } else if (name == AdPopup::BtnCheck) {
-        OpenLink();
     }
 }
 

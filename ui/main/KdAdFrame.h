@@ -22,7 +22,6 @@ public:
 
 protected:
     void InitWindow() override;
-    void Notify(DuiLib::TNotifyUI& msg) override;
     DuiLib::LRESULT OnTimer(DuiLib::UINT id, DuiLib::BOOL& bHandled) override;
 
 private:

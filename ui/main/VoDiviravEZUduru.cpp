@@ -112,11 +112,9 @@ void VoDiviravEZUduru::InitDesktopFace()
     m_devicePage = std::make_unique<DevicePage>(m_pm);
     m_devicePage->Refresh(*m_client, *m_settings, m_device);
     RememberDeviceId();
-    m_clicks = {
-        {AnalyzePage::BtnTable, &VoDiviravEZUduru::OpenAnalysisDialog},
-        {MainDesktop::CloseBtn, &VoDiviravEZUduru::HideWindow},
-        {MainPanel::BtnClose, &VoDiviravEZUduru::HideWindow},
-    };
+    OnClick(AnalyzePage::BtnTable, [this] { OpenAnalysisDialog(); });
+    OnClick(MainDesktop::CloseBtn, [this] { HideWindow(); });
+    OnClick(MainPanel::BtnClose, [this] { HideWindow(); });
 }
 
 void VoDiviravEZUduru::InitPanelFace()
@@ -124,18 +122,13 @@ void VoDiviravEZUduru::InitPanelFace()
     using namespace MainPanel;
     // Keys whose dialogs are not part of the program yet show their press
     // and open nothing.
-    BindSoftKey(VK_F1, BtnDevInfo, nullptr);
-    BindSoftKey(VK_F2, BtnDataMag, [this] { OpenDataManageDialog(); });
-    BindSoftKey(VK_F3, BtnRemoteMonitor, nullptr);
-    BindSoftKey(VK_F4, BtnFixRegister, nullptr);
-    BindSoftKey(VK_F5, BtnKdDrive, nullptr);
-    BindSoftKey(VK_F6, BtnSystemSet, [this] { OpenSystemDialog(); });
-    BindSoftKey(VK_F7, BtnClose, [this] { HideWindow(); });
-    m_clicks = {
-        {BtnDataMag, &VoDiviravEZUduru::OpenDataManageDialog},
-        {BtnSystemSet, &VoDiviravEZUduru::OpenSystemDialog},
-        {BtnClose, &VoDiviravEZUduru::HideWindow},
-    };
+    BindKey(VK_F1, BtnDevInfo, nullptr);
+    BindKey(VK_F2, BtnDataMag, [this] { OpenDataManageDialog(); });
+    BindKey(VK_F3, BtnRemoteMonitor, nullptr);
+    BindKey(VK_F4, BtnFixRegister, nullptr);
+    BindKey(VK_F5, BtnKdDrive, nullptr);
+    BindKey(VK_F6, BtnSystemSet, [this] { OpenSystemDialog(); });
+    BindKey(VK_F7, BtnClose, [this] { HideWindow(); });
     // The English texts are longer than the Chinese ones.
     if (m_settings->IsEnglish()) {
         for (const char* name : {BtnFixRegister, LabBottom}) {
@@ -144,11 +137,6 @@ void VoDiviravEZUduru::InitPanelFace()
             }
         }
     }
-}
-
-void VoDiviravEZUduru::BindSoftKey(UINT vk, const char* button, std::function<void()> action)
-{
-    m_softKeys.Bind(vk, Find<CControlUI>(button), std::move(action));
 }
 
 LRESULT VoDiviravEZUduru::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
@@ -350,11 +338,7 @@ void VoDiviravEZUduru::Notify(TNotifyUI& msg)
         SelectPage(name);
         return;
     }
-    if (msg.sType == "click") {
-        if (const auto found = m_clicks.find(name); found != m_clicks.end()) {
-            (this->*found->second)();
-        }
-    }
+    KdFrameBase::Notify(msg);
 }
 
 void VoDiviravEZUduru::SelectPage(const std::string& option)

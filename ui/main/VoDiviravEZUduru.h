@@ -89,11 +89,8 @@ protected:
         DuiLib::UINT uMsg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam, DuiLib::BOOL& bHandled) override;
 
 private:
-    using Handler = void (VoDiviravEZUduru::*)();
-
     void InitDesktopFace();
     void InitPanelFace();
-    void BindSoftKey(DuiLib::UINT vk, const char* button, std::function<void()> action);
 
     // Timer work.
     void RefreshStatus();
@@ -143,7 +140,6 @@ private:
     DuiLib::CTabLayoutUI* m_switch = nullptr;
     DuiLib::CLabelUI* m_remoteStatus = nullptr;
     DuiLib::CLabelUI* m_account = nullptr;
-    std::map<std::string, Handler> m_clicks;
 
     DialogSlot<KdDataAnalyzeFrame> m_analysis;
     DialogSlot<KdCloudDataManageFrame> m_dataManage;

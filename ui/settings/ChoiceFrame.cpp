@@ -19,28 +19,11 @@ void ChoiceFrame::InitWindow()
     m_first = Find<COptionUI>(m_firstName);
     m_second = Find<COptionUI>(m_secondName);
     m_tip = Find<CLabelUI>(ChoiceDialog::LabelTip);
-    m_softKeys.Bind(VK_F1, Find<CButtonUI>(ChoiceDialog::BtnUp), [this] { Select(true); });
-    m_softKeys.Bind(VK_F2, Find<CButtonUI>(ChoiceDialog::BtnDown), [this] { Select(false); });
-    m_softKeys.Bind(VK_F5, Find<CButtonUI>(ChoiceDialog::BtnOk), [this] { OnOk(); });
+    BindKey(VK_F1, ChoiceDialog::BtnUp, [this] { Select(true); });
+    BindKey(VK_F2, ChoiceDialog::BtnDown, [this] { Select(false); });
+    BindKey(VK_F5, ChoiceDialog::BtnOk, [this] { OnOk(); });
     BindBackKey(Find<CButtonUI>(ChoiceDialog::BtnCancel));
     Select(FirstSelectedAtStart());
-}
-
-void ChoiceFrame::Notify(TNotifyUI& msg)
-{
-    if (msg.sType != "click" || msg.pSender == nullptr) {
-        return;
-    }
-    const std::string name = msg.pSender->GetName();
-    if (name == ChoiceDialog::BtnUp) {
-        Select(true);
-    } else if (name == ChoiceDialog::BtnDown) {
-        Select(false);
-    } else if (name == ChoiceDialog::BtnOk) {
-        OnOk();
-    } else if (name == ChoiceDialog::BtnCancel) {
-        Close(1);
-    }
 }
 
 void ChoiceFrame::Select(bool first)

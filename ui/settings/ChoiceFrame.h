@@ -13,7 +13,6 @@ class COptionUI;
 class ChoiceFrame : public KdFrameBase {
 public:
     void InitWindow() override;
-    void Notify(DuiLib::TNotifyUI& msg) override;
 
 protected:
     ChoiceFrame(std::string page, const char* firstOption, const char* secondOption);

@@ -17,25 +17,10 @@ KdCloudSetLockFrame::KdCloudSetLockFrame()
 void KdCloudSetLockFrame::InitWindow()
 {
     m_tip = Find<CLabelUI>(LockDialog::LabelTip);
-    m_softKeys.Bind(VK_F1, Find<CButtonUI>(LockDialog::BtnLock), [this] { OnLock(); });
-    m_softKeys.Bind(VK_F2, Find<CButtonUI>(LockDialog::BtnUnlock), [this] { OnUnlock(); });
+    BindKey(VK_F1, LockDialog::BtnLock, [this] { OnLock(); });
+    BindKey(VK_F2, LockDialog::BtnUnlock, [this] { OnUnlock(); });
     BindBackKey(Find<CButtonUI>(LockDialog::BtnCancel));
     ShowResult(m_tip, SystemSettingActions(*m_client, *m_settings).LockState());
-}
-
-void KdCloudSetLockFrame::Notify(TNotifyUI& msg)
-{
-    if (msg.sType != "click" || msg.pSender == nullptr) {
-        return;
-    }
-    const std::string name = msg.pSender->GetName();
-    if (name == LockDialog::BtnLock) {
-        OnLock();
-    } else if (name == LockDialog::BtnUnlock) {
-        OnUnlock();
-    } else if (name == LockDialog::BtnCancel) {
-        Close(1);
-    }
 }
 
 void KdCloudSetLockFrame::OnLock()

@@ -14,7 +14,6 @@ public:
 
     DuiLib::LPCTSTR GetWindowClassName() const override { return "KdCloudSetLockFrame"; }
     void InitWindow() override;
-    void Notify(DuiLib::TNotifyUI& msg) override;
 
 private:
     void OnLock();

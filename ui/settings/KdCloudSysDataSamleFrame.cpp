@@ -32,7 +32,7 @@ void KdCloudSysDataSamleFrame::InitWindow()
     InstallInputFieldFilter();
     m_edit = Find<CEditUI>(InputDialog::EditTime);
     m_tip = Find<CLabelUI>(InputDialog::LabTip);
-    m_softKeys.Bind(VK_F1, Find<CButtonUI>(InputDialog::BtnOk), [this] { OnOk(); });
+    BindKey(VK_F1, InputDialog::BtnOk, [this] { OnOk(); });
     BindBackKey(Find<CButtonUI>(InputDialog::BtnCancel));
     if (m_edit != nullptr) {
         m_edit->SetText(SystemSettingActions(*m_client, *m_settings).ReadPeriodText());
@@ -43,17 +43,11 @@ void KdCloudSysDataSamleFrame::InitWindow()
 
 void KdCloudSysDataSamleFrame::Notify(TNotifyUI& msg)
 {
-    if (msg.pSender == nullptr) {
+    if (msg.sType == "textchanged" && msg.pSender != nullptr && msg.pSender == m_edit) {
+        FilterPeriodText();
         return;
     }
-    const std::string name = msg.pSender->GetName();
-    if (msg.sType == "click" && name == InputDialog::BtnOk) {
-        OnOk();
-    } else if (msg.sType == "click" && name == InputDialog::BtnCancel) {
-        Close(1);
-    } else if (msg.sType == "textchanged" && msg.pSender == m_edit) {
-        FilterPeriodText();
-    }
+    KdFrameBase::Notify(msg);
 }
 
 void KdCloudSysDataSamleFrame::FilterPeriodText()

@@ -27,24 +27,11 @@ void KdCloudSysFabrioFrame::InitWindow()
     InstallInputFieldFilter();
     m_edit = Find<CEditUI>(InputDialog::EditIp);
     m_tip = Find<CLabelUI>(InputDialog::LabTip);
-    m_softKeys.Bind(VK_F1, Find<CButtonUI>(InputDialog::BtnOk), [this] { OnOk(); });
+    BindKey(VK_F1, InputDialog::BtnOk, [this] { OnOk(); });
     BindBackKey(Find<CButtonUI>(InputDialog::BtnCancel));
     if (m_edit != nullptr) {
         m_edit->SetText(SystemSettingActions::HostPart(m_client->CLIENT_REQ_GETIP()));
         m_edit->SetFocus();
-    }
-}
-
-void KdCloudSysFabrioFrame::Notify(TNotifyUI& msg)
-{
-    if (msg.sType != "click" || msg.pSender == nullptr) {
-        return;
-    }
-    const std::string name = msg.pSender->GetName();
-    if (name == InputDialog::BtnOk) {
-        OnOk();
-    } else if (name == InputDialog::BtnCancel) {
-        Close(1);
     }
 }
 

@@ -25,31 +25,12 @@ DialogGeometry KdCloudSystemFrame::EntryGeometry(const std::string& model)
 void KdCloudSystemFrame::InitWindow()
 {
     using namespace SystemMenu;
-    m_entries = {
-        {BtnLang, VK_F1, [this] { Open(m_language, "DataManageFrame"); }},
-        {BtnIp, VK_F2, [this] { Open(m_address, "FabrioFrame"); }},
-        {BtnData, VK_F3, [this] { Open(m_period, "dataSampleFrame"); }},
-        {BtnAnalyse, VK_F4, [this] { Open(m_analysis, "setAnalyseFrame"); }},
-        {BtnVersion, VK_F5, [this] { Open(m_lock, "KdCloudSetLockFrame"); }},
-        {BtnBack, VK_F7, [this] { Close(1); }},
-    };
-    for (const Entry& entry : m_entries) {
-        m_softKeys.Bind(entry.key, Find<CButtonUI>(entry.button), entry.action);
-    }
-}
-
-void KdCloudSystemFrame::Notify(TNotifyUI& msg)
-{
-    if (msg.sType != "click" || msg.pSender == nullptr) {
-        return;
-    }
-    const std::string name = msg.pSender->GetName();
-    for (const Entry& entry : m_entries) {
-        if (name == entry.button) {
-            entry.action();
-            return;
-        }
-    }
+    BindKey(VK_F1, BtnLang, [this] { Open(m_language, "DataManageFrame"); });
+    BindKey(VK_F2, BtnIp, [this] { Open(m_address, "FabrioFrame"); });
+    BindKey(VK_F3, BtnData, [this] { Open(m_period, "dataSampleFrame"); });
+    BindKey(VK_F4, BtnAnalyse, [this] { Open(m_analysis, "setAnalyseFrame"); });
+    BindKey(VK_F5, BtnVersion, [this] { Open(m_lock, "KdCloudSetLockFrame"); });
+    BindBackKey(Find<CControlUI>(BtnBack));
 }
 
 template<typename Dialog> void KdCloudSystemFrame::Open(DialogSlot<Dialog>& slot, const char* windowName)

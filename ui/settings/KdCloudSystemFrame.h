@@ -8,9 +8,6 @@
 #include "ui/settings/KdCloudSysFabrioFrame.h"
 #include "ui/settings/KdCloudSysLangFrame.h"
 
-#include <functional>
-#include <vector>
-
 // The "System Setup" menu of the panel models: F1 language, F2 server
 // address, F3 sampling period, F4 data analysis, F5 version lock, each a
 // modal dialog over the menu; F7 returns.
@@ -20,7 +17,6 @@ public:
 
     DuiLib::LPCTSTR GetWindowClassName() const override { return "KdCloudSystemFrame"; }
     void InitWindow() override;
-    void Notify(DuiLib::TNotifyUI& msg) override;
 
     // Where the menu's dialogs open: over the whole menu, sized by model.
     static DialogGeometry EntryGeometry(const std::string& model);
@@ -33,15 +29,8 @@ public:
     KdCloudSetLockFrame* LockDialog() const { return m_lock.Get(); }
 
 private:
-    struct Entry {
-        const char* button;
-        DuiLib::UINT key;
-        std::function<void()> action;
-    };
-
     template<typename Dialog> void Open(DialogSlot<Dialog>& slot, const char* windowName);
 
-    std::vector<Entry> m_entries;
     DialogSlot<KdCloudSysLangFrame> m_language;
     DialogSlot<KdCloudSysFabrioFrame> m_address;
     DialogSlot<KdCloudSysDataSamleFrame> m_period;

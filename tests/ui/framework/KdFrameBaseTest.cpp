@@ -51,7 +51,7 @@ public:
         if (m_inputFields) {
             InstallInputFieldFilter();
         }
-        m_softKeys.Bind(VK_F1, Find<CButtonUI>("Btn_one"), [this] { ++actions; });
+        BindKey(VK_F1, "Btn_one", [this] { ++actions; });
         BindBackKey(Find<CButtonUI>("Btn_back"));
     }
 
@@ -153,6 +153,26 @@ TEST_F(FrameTest, DesktopModelLeavesFunctionKeysToTheToolkit)
     UiDriver ui(frame.GetHWND());
     ui.KeyPress(VK_F1);
     EXPECT_EQ(frame.actions, 0);
+}
+
+TEST_F(FrameTest, ClicksRunTheBoundActionsOnEveryModel)
+{
+    for (const char* model : {"Normal", "PX20"}) {
+        UseModelAndLanguage(model, "English");
+        TestFrame opener;
+        Open(opener);
+        DialogSlot<TestFrame> slot;
+        int actions = 0;
+        QTimer::singleShot(0, [&] {
+            UiDriver ui(slot.Get()->GetHWND());
+            ui.Click("Btn_one");
+            actions = slot.Get()->actions;
+            ui.Click("Btn_back");
+        });
+        EXPECT_EQ(slot.Run(opener.GetHWND(), "TestDialog", DialogGeometry::ForPanel(model), false), 1u)
+            << model;
+        EXPECT_EQ(actions, 1) << model;
+    }
 }
 
 TEST_F(FrameTest, BackKeyClosesTheDialogWithResultOne)
