@@ -26,15 +26,6 @@ constexpr int kAnalysisTitleRow = 140; // "Monitor Dashboard"
 // The exit code of a program that the operator ended from the tray.
 constexpr int kExitFromTray = 4;
 
-// The tab of each option button of the desktop face; tab 4 is not used.
-const std::map<std::string, int>& PageTabs()
-{
-    using namespace MainDesktop;
-    static const std::map<std::string, int> tabs = {{OptDevInfo, 0}, {OptDataMag, 1}, {OptRemote, 2},
-        {OptOlFix, 3}, {OptDAnalyze, 5}, {OptDeviceDisk, 6}, {OptSystemSet, 7}};
-    return tabs;
-}
-
 // The skin of the face the model shows: the menu screen of the keypad models
 // or the desktop dashboard.
 std::string FacePage(const UiSettings& settings)
@@ -112,6 +103,18 @@ void VoDiviravEZUduru::InitDesktopFace()
     m_devicePage = std::make_unique<DevicePage>(m_pm);
     m_devicePage->Refresh(*m_client, *m_settings, m_device);
     RememberDeviceId();
+    // Each option button shows its page of the tab layout (tab 4 is not
+    // used) and refreshes what the page shows.
+    using namespace MainDesktop;
+    m_pages = {
+        {OptDevInfo, {0, [this] { ShowDevicePage(); }}},
+        {OptDataMag, {1, [this] { m_dataPage->Refresh(); }}},
+        {OptRemote, {2, nullptr}},
+        {OptOlFix, {3, nullptr}},
+        {OptDAnalyze, {5, [this] { FetchChartDataKeepingLast(); }}},
+        {OptDeviceDisk, {6, nullptr}},
+        {OptSystemSet, {7, [this] { m_settingsPage->Refresh(); }}},
+    };
     OnClick(AnalyzePage::BtnTable, [this] { OpenAnalysisDialog(); });
     OnClick(MainDesktop::CloseBtn, [this] { HideWindow(); });
     OnClick(MainPanel::BtnClose, [this] { HideWindow(); });
@@ -334,26 +337,22 @@ void VoDiviravEZUduru::Notify(TNotifyUI& msg)
         return;
     }
     const std::string name = msg.pSender->GetName();
-    if (msg.sType == "selectchanged" && PageTabs().count(name) != 0) {
-        SelectPage(name);
-        return;
+    if (msg.sType == "selectchanged") {
+        if (const auto found = m_pages.find(name); found != m_pages.end()) {
+            ShowPage(found->second);
+            return;
+        }
     }
     KdFrameBase::Notify(msg);
 }
 
-void VoDiviravEZUduru::SelectPage(const std::string& option)
+void VoDiviravEZUduru::ShowPage(const Page& page)
 {
     if (m_switch != nullptr) {
-        m_switch->SelectItem(PageTabs().at(option));
+        m_switch->SelectItem(page.tab);
     }
-    if (option == MainDesktop::OptDevInfo) {
-        ShowDevicePage();
-    } else if (option == MainDesktop::OptDataMag) {
-        m_dataPage->Refresh();
-    } else if (option == MainDesktop::OptDAnalyze) {
-        FetchChartDataKeepingLast();
-    } else if (option == MainDesktop::OptSystemSet) {
-        m_settingsPage->Refresh();
+    if (page.refresh) {
+        page.refresh();
     }
 }
 

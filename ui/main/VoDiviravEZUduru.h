@@ -108,8 +108,13 @@ private:
     void ShowRemoteStatus(DuiLib::WPARAM status);
     void OnTrayLeftClick();
 
-    // Desktop option buttons: show the page and refresh it.
-    void SelectPage(const std::string& option);
+    // A page of the desktop face: its tab, and what refreshes it when its
+    // option button is selected (nothing for pages not built yet).
+    struct Page {
+        int tab = 0;
+        std::function<void()> refresh;
+    };
+    void ShowPage(const Page& page);
     void ShowDevicePage();
     void OpenAnalysisDialog();
 
@@ -137,6 +142,7 @@ private:
     std::unique_ptr<SettingsPage> m_settingsPage;
     bool m_listenerAdded = false;
 
+    std::map<std::string, Page> m_pages;
     DuiLib::CTabLayoutUI* m_switch = nullptr;
     DuiLib::CLabelUI* m_remoteStatus = nullptr;
     DuiLib::CLabelUI* m_account = nullptr;
