@@ -8,9 +8,12 @@ bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The run command configures the same folder without tests: switch them on
+# again, and let CTest fail rather than pass when it finds none.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DDADOVIZUD_BUILD_TESTS=ON -DDADOVIZUD_BUILD_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300
+ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300 --no-tests=error
 
 for stage in scripts/stages/*.sh; do
   [ -e "$stage" ] || continue
