@@ -43,10 +43,10 @@ void CButtonUI::SetEnabled(bool bEnable)
         m_uButtonState &= ~(UISTATE_HOT | UISTATE_PUSHED | UISTATE_CAPTURED);
 }
 
-void CButtonUI::StoreImage(std::string& text, ImageSpec& spec, std::string_view image)
+void CButtonUI::StoreImage(std::string& text, ImageAttribute& parsed, std::string_view image)
 {
     text = std::string(image);
-    spec = ImageSpec::Parse(text);
+    parsed = ImageAttribute::Parse(text);
 }
 
 void CButtonUI::SetNormalImage(std::string_view image)
@@ -222,7 +222,7 @@ void CButtonUI::PaintBkColor(QPainter& painter)
 
 void CButtonUI::PaintStatusImage(QPainter& painter)
 {
-    const ImageSpec* image = nullptr;
+    const ImageAttribute* image = nullptr;
     if (!IsEnabled())
         image = &m_disabledImage;
     else if ((m_uButtonState & UISTATE_PUSHED) != 0)

@@ -53,11 +53,11 @@ protected:
     DWORD CurrentTextColor() const override;
     // Sets or clears state bits and repaints when they changed.
     void SetStateBits(UINT bits, bool on);
-    static void StoreImage(std::string& text, ImageSpec& spec, std::string_view image);
+    static void StoreImage(std::string& text, ImageAttribute& parsed, std::string_view image);
 
     UINT m_uButtonState = 0;
     std::string m_sNormalImage, m_sHotImage, m_sPushedImage, m_sFocusedImage, m_sDisabledImage;
-    ImageSpec m_normalImage, m_hotImage, m_pushedImage, m_focusedImage, m_disabledImage;
+    ImageAttribute m_normalImage, m_hotImage, m_pushedImage, m_focusedImage, m_disabledImage;
     DWORD m_dwHotTextColor = 0;
     DWORD m_dwPushedTextColor = 0;
     DWORD m_dwFocusedTextColor = 0;

@@ -218,7 +218,7 @@ void CComboUI::DoPaint(QPainter& painter, const RECT& rcPaint)
         return;
     PaintBkColor(painter);
     PaintBkImage(painter);
-    const ImageSpec* image = &m_normalImage;
+    const ImageAttribute* image = &m_normalImage;
     if (!IsEnabled() && !m_disabledImage.IsEmpty())
         image = &m_disabledImage;
     else if (IsDropListShown() && !m_pushedImage.IsEmpty())
@@ -262,15 +262,15 @@ void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
     else if (name == "font")
         SetFont(Attr::ParseInt(value, -1));
     else if (name == "normalimage")
-        m_normalImage = ImageSpec::Parse(value);
+        m_normalImage = ImageAttribute::Parse(value);
     else if (name == "hotimage")
-        m_hotImage = ImageSpec::Parse(value);
+        m_hotImage = ImageAttribute::Parse(value);
     else if (name == "pushedimage")
-        m_pushedImage = ImageSpec::Parse(value);
+        m_pushedImage = ImageAttribute::Parse(value);
     else if (name == "focusedimage")
-        m_focusedImage = ImageSpec::Parse(value);
+        m_focusedImage = ImageAttribute::Parse(value);
     else if (name == "disabledimage")
-        m_disabledImage = ImageSpec::Parse(value);
+        m_disabledImage = ImageAttribute::Parse(value);
     else
         CContainerUI::SetAttribute(pstrName, pstrValue);
 }

@@ -62,7 +62,7 @@ private:
     DWORD m_dwTextColor = 0;
     DWORD m_dwDisabledTextColor = 0;
     RECT m_rcTextPadding {4, 0, 20, 0};
-    ImageSpec m_normalImage, m_hotImage, m_pushedImage, m_focusedImage, m_disabledImage;
+    ImageAttribute m_normalImage, m_hotImage, m_pushedImage, m_focusedImage, m_disabledImage;
     bool m_bHot = false;
     std::unique_ptr<CComboDropUI> m_drop;
 };

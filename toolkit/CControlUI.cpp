@@ -120,7 +120,7 @@ void CControlUI::SetBkImage(std::string_view image)
     if (image == m_sBkImage)
         return;
     m_sBkImage = std::string(image);
-    m_bkImage = ImageSpec::Parse(m_sBkImage);
+    m_bkImage = ImageAttribute::Parse(m_sBkImage);
     Invalidate();
 }
 
@@ -453,11 +453,11 @@ void CControlUI::PaintBorder(QPainter& painter)
     }
 }
 
-bool CControlUI::DrawImage(QPainter& painter, const ImageSpec& image)
+bool CControlUI::DrawImage(QPainter& painter, const ImageAttribute& image)
 {
     if (image.IsEmpty())
         return false;
-    return DrawImageSpec(painter, m_rcItem, image);
+    return DrawImageAttribute(painter, m_rcItem, image);
 }
 
 } // namespace DuiLib

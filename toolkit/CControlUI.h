@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/ImageSpec.h"
+#include "toolkit/ImageAttribute.h"
 #include "toolkit/UIInterfaces.h"
 #include "toolkit/WinDefs.h"
 
@@ -61,7 +61,7 @@ public:
     void SetBorderSize(int nSize);
     SIZE GetBorderRound() const { return m_cxyBorderRound; }
     void SetBorderRound(SIZE cxyRound);
-    // An image attribute (ImageSpec); empty clears it.
+    // An image attribute (see ImageAttribute); empty clears it.
     std::string GetBkImage() const { return m_sBkImage; }
     void SetBkImage(std::string_view image);
 
@@ -149,7 +149,7 @@ public:
 
 protected:
     // Draws an image attribute into the control; false when it is missing.
-    bool DrawImage(QPainter& painter, const ImageSpec& image);
+    bool DrawImage(QPainter& painter, const ImageAttribute& image);
 
     CPaintManagerUI* m_pManager = nullptr;
     CControlUI* m_pParent = nullptr;
@@ -180,7 +180,7 @@ protected:
     int m_nBorderSize = 1;
     SIZE m_cxyBorderRound {};
     std::string m_sBkImage;
-    ImageSpec m_bkImage;
+    ImageAttribute m_bkImage;
 };
 
 } // namespace DuiLib

@@ -49,7 +49,7 @@ protected:
     std::string m_sGroupName;
     bool m_bSelected = false;
     std::string m_sSelectedImage, m_sSelectedHotImage;
-    ImageSpec m_selectedImage, m_selectedHotImage;
+    ImageAttribute m_selectedImage, m_selectedHotImage;
     DWORD m_dwSelectedTextColor = 0;
     DWORD m_dwSelectedBkColor = 0;
 };

@@ -1,4 +1,4 @@
-#include "toolkit/ImageSpec.h"
+#include "toolkit/ImageAttribute.h"
 
 #include "toolkit/AttributeParse.h"
 #include "toolkit/ImageCache.h"
@@ -8,29 +8,29 @@
 
 namespace DuiLib {
 
-ImageSpec ImageSpec::Parse(std::string_view value)
+ImageAttribute ImageAttribute::Parse(std::string_view value)
 {
-    ImageSpec spec;
+    ImageAttribute attribute;
     if (value.find('=') == std::string_view::npos) {
-        spec.file = std::string(value);
-        return spec;
+        attribute.file = std::string(value);
+        return attribute;
     }
     for (const auto& [name, text] : Attr::ParseAttributeList(value)) {
         if (name == "file" || name == "res") {
-            spec.file = text;
+            attribute.file = text;
         } else if (name == "dest") {
-            spec.dest = Attr::ParseRect(text);
-            spec.hasDest = true;
+            attribute.dest = Attr::ParseRect(text);
+            attribute.hasDest = true;
         } else if (name == "source") {
-            spec.source = Attr::ParseRect(text);
-            spec.hasSource = true;
+            attribute.source = Attr::ParseRect(text);
+            attribute.hasSource = true;
         } else if (name == "corner") {
-            spec.corner = Attr::ParseRect(text);
+            attribute.corner = Attr::ParseRect(text);
         } else if (name == "fade") {
-            spec.fade = std::clamp(Attr::ParseInt(text, 255), 0, 255);
+            attribute.fade = std::clamp(Attr::ParseInt(text, 255), 0, 255);
         }
     }
-    return spec;
+    return attribute;
 }
 
 namespace {
@@ -66,35 +66,36 @@ void DrawNinePatch(
 
 } // namespace
 
-bool DrawImageSpec(QPainter& painter, const RECT& item, const ImageSpec& spec)
+bool DrawImageAttribute(QPainter& painter, const RECT& item, const ImageAttribute& attribute)
 {
-    if (spec.IsEmpty())
+    if (attribute.IsEmpty())
         return false;
-    QImage image = ImageCache::Get(spec.file);
+    QImage image = ImageCache::Get(attribute.file);
     if (image.isNull())
         return false;
     QRect target(item.left, item.top, RectWidth(item), RectHeight(item));
-    if (spec.hasDest) {
-        target = QRect(item.left + spec.dest.left, item.top + spec.dest.top, RectWidth(spec.dest),
-            RectHeight(spec.dest));
+    if (attribute.hasDest) {
+        target = QRect(item.left + attribute.dest.left, item.top + attribute.dest.top,
+            RectWidth(attribute.dest), RectHeight(attribute.dest));
     }
     QRect source = image.rect();
-    if (spec.hasSource)
-        source = QRect(spec.source.left, spec.source.top, RectWidth(spec.source), RectHeight(spec.source))
+    if (attribute.hasSource)
+        source = QRect(attribute.source.left, attribute.source.top, RectWidth(attribute.source),
+                     RectHeight(attribute.source))
             & image.rect();
     if (target.isEmpty() || source.isEmpty())
         return true;
     bool scaled = target.size() != source.size();
     qreal opacity = painter.opacity();
-    if (spec.fade < 255)
-        painter.setOpacity(opacity * spec.fade / 255.0);
+    if (attribute.fade < 255)
+        painter.setOpacity(opacity * attribute.fade / 255.0);
     if (scaled)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    bool hasCorner
-        = spec.corner.left > 0 || spec.corner.top > 0 || spec.corner.right > 0 || spec.corner.bottom > 0;
-    if (hasCorner && scaled && spec.corner.left + spec.corner.right < source.width()
-        && spec.corner.top + spec.corner.bottom < source.height())
-        DrawNinePatch(painter, image, target, source, spec.corner);
+    bool hasCorner = attribute.corner.left > 0 || attribute.corner.top > 0 || attribute.corner.right > 0
+        || attribute.corner.bottom > 0;
+    if (hasCorner && scaled && attribute.corner.left + attribute.corner.right < source.width()
+        && attribute.corner.top + attribute.corner.bottom < source.height())
+        DrawNinePatch(painter, image, target, source, attribute.corner);
     else
         painter.drawImage(target, image, source);
     if (scaled)

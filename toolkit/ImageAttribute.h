@@ -13,7 +13,7 @@ namespace DuiLib {
 // "file='a.png' dest='l,t,r,b' source='l,t,r,b' corner='l,t,r,b' fade='128'".
 // `dest` is relative to the control's top-left corner; `corner` keeps that
 // many pixels of each edge unscaled while the middle stretches.
-struct ImageSpec {
+struct ImageAttribute {
     std::string file;
     RECT dest {};
     bool hasDest = false;
@@ -24,11 +24,11 @@ struct ImageSpec {
 
     bool IsEmpty() const { return file.empty(); }
 
-    static ImageSpec Parse(std::string_view value);
+    static ImageAttribute Parse(std::string_view value);
 };
 
 // Draws the image into the control rectangle `item` (or its `dest` part).
 // Returns false when the image is missing or cannot be decoded.
-bool DrawImageSpec(QPainter& painter, const RECT& item, const ImageSpec& spec);
+bool DrawImageAttribute(QPainter& painter, const RECT& item, const ImageAttribute& attribute);
 
 } // namespace DuiLib
