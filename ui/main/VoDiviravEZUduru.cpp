@@ -380,9 +380,7 @@ void VoDiviravEZUduru::OpenAnalysisDialog()
     if (m_analysis.IsOpen()) {
         return;
     }
-    ChartDashboard::Fetch(*m_client, m_chart);
-    RememberDeviceId();
-    ShowChartData();
+    RefreshChartData();
     const std::string title = m_settings->Text(kAnalysisTitleRow);
     m_analysis.RunPrepared(m_hWnd, title.c_str(), DialogGeometry {0, 0, 600, 400}, true,
         [this](KdDataAnalyzeFrame& dialog) { dialog.SetChartData(m_chart); });
