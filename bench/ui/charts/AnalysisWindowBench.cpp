@@ -1,3 +1,4 @@
+#include "support/ProgramFolder.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "ui/charts/KdDataAnalyzeFrame.h"
 #include "ui/framework/DialogSlot.h"
@@ -6,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -33,11 +33,7 @@ ChartData BusyDay(int segments)
 // program, or in DADOVIZUD_BIN_DIR).
 std::unique_ptr<KdDataAnalyzeFrame> OpenWindow(benchmark::State& state)
 {
-    const char* folder = std::getenv("DADOVIZUD_BIN_DIR");
-    const std::string bin = folder != nullptr && *folder != '\0'
-        ? std::string(folder)
-        : (QCoreApplication::applicationDirPath() + "/../bin").toStdString();
-    DuiLib::CPaintManagerUI::SetResourcePath(bin.c_str());
+    DuiLib::CPaintManagerUI::SetResourcePath(ProgramFolder().toLocal8Bit().constData());
     auto frame = std::make_unique<KdDataAnalyzeFrame>();
     frame->SetChartData(BusyDay(static_cast<int>(state.range(0))));
     const DialogGeometry geometry = DialogGeometry::ForPanel("PX10");

@@ -3,7 +3,6 @@
 #include "ui/charts/CPieControl.h"
 #include "ui/charts/CTimeLineUI.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -94,17 +93,3 @@ void BM_PaintAnalysisCharts(benchmark::State& state)
 BENCHMARK(BM_PaintAnalysisCharts)->Arg(480)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Windows are widgets: the analysis window benchmark needs the widget application.
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

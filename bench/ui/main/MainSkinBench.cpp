@@ -1,9 +1,9 @@
+#include "support/ProgramFolder.h"
 #include "toolkit/CControlUI.h"
 #include "toolkit/CDialogBuilder.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "ui/framework/CDialogBuilderCallbackEx.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -16,10 +16,7 @@ namespace {
 // The program's own "skin.zip", cached as the program caches it.
 void UseProgramSkins()
 {
-    const QString fromEnvironment = qEnvironmentVariable("DADOVIZUD_BIN_DIR");
-    const QString bin = fromEnvironment.isEmpty()
-        ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")
-        : fromEnvironment;
+    const QString bin = ProgramFolder();
     CPaintManagerUI::SetResourcePath(bin.toLocal8Bit().constData());
     CPaintManagerUI::SetResourceZip("skin.zip", true);
 }

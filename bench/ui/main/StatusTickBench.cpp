@@ -1,4 +1,5 @@
 #include "link/KdZmqReceive.h"
+#include "support/ProgramFolder.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/WinApi.h"
 #include "ui/framework/UiSettings.h"
@@ -41,18 +42,11 @@ private:
     QProcess m_process;
 };
 
-QString BinFolder()
-{
-    const QString fromEnvironment = qEnvironmentVariable("DADOVIZUD_BIN_DIR");
-    return fromEnvironment.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")
-                                     : fromEnvironment;
-}
-
 // Everything one timer-1 tick does, with the repaint it causes, on the face
 // of `model`.
 void StatusTick(benchmark::State& state, const char* model)
 {
-    const QString bin = BinFolder();
+    const QString bin = ProgramFolder();
     StandIn adapter(bin, QString::fromLatin1(model));
     if (!adapter.Running()) {
         state.SkipWithError("the stand-in adapter did not start");
@@ -75,16 +69,3 @@ void StatusTick(benchmark::State& state, const char* model)
 
 BENCHMARK_CAPTURE(StatusTick, Desktop, "Normal")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StatusTick, Panel, "PX20")->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
