@@ -54,6 +54,27 @@ void ScriptedAdapter::SetCncRunning(bool running)
     }
 }
 
+void ScriptedAdapter::ReplyServers(bool mtcRunning, int mtcNumber, bool opcUaRunning)
+{
+    Reply("UI_REQ_MTCANDOPCUASTATUS",
+        {{"ID", "ADAPTER_REP_MTCANDOPCUASTATUS"},
+            {"Items",
+                nlohmann::json::array(
+                    {{{"value", mtcRunning}}, {{"value", mtcNumber}}, {{"value", opcUaRunning}}})}});
+}
+
+void ScriptedAdapter::ReplyBackup(const std::string& value, const std::string& error)
+{
+    Reply("CLIENT_REQ_BACKUP",
+        {{"ID", "ADAPTER_REP_OPENBACKUP"},
+            {"Items", nlohmann::json::array({{{"Value", value}}, {{"ERRORINFO", error}}})}});
+}
+
+void ScriptedAdapter::ReplyBackupEnable(const std::string& status)
+{
+    Reply("CLIENT_REQ_BACKUPENABLE", {{"ID", "ADAPTER_REP_BACKUPENABLE"}, {"Status", status}});
+}
+
 std::vector<nlohmann::json> ScriptedAdapter::Requests() const
 {
     std::vector<nlohmann::json> parsed;

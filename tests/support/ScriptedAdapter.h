@@ -23,6 +23,13 @@ public:
 
     // Answers requests of type `requestId` with `reply` from now on.
     void Reply(const std::string& requestId, nlohmann::json reply);
+
+    // Replies in the shapes the adapter gives them: the states of the
+    // MTConnect and OPC UA servers; the local backup's value and error (for
+    // reads and changes alike); whether the device has a local backup.
+    void ReplyServers(bool mtcRunning, int mtcNumber, bool opcUaRunning);
+    void ReplyBackup(const std::string& value, const std::string& error);
+    void ReplyBackupEnable(const std::string& status);
     // Stops answering `requestId`.
     void Forget(const std::string& requestId);
 

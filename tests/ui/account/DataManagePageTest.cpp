@@ -18,29 +18,11 @@ protected:
     void SetUp() override
     {
         PageFixture::SetUp();
-        Servers(false, 0, false);
-        BackupEnable("Y");
-        Backup("FALSE", "");
+        adapter.ReplyServers(false, 0, false);
+        adapter.ReplyBackupEnable("Y");
+        adapter.ReplyBackup("FALSE", "");
         Answer("CLIENT_REQ_MTCSERVER", "ADAPTER_REP_MTCSERVER", {{"result", true}});
         Answer("CLIENT_REQ_OPCUASERVER", "ADAPTER_REP_OPCUASERVER", {{"result", true}});
-    }
-
-    void Servers(bool mtc, int number, bool opcUa)
-    {
-        Answer("UI_REQ_MTCANDOPCUASTATUS", "ADAPTER_REP_MTCANDOPCUASTATUS",
-            {{"Items", json::array({{{"value", mtc}}, {{"value", number}}, {{"value", opcUa}}})}});
-    }
-
-    void BackupEnable(const std::string& status)
-    {
-        Answer("CLIENT_REQ_BACKUPENABLE", "ADAPTER_REP_BACKUPENABLE", {{"Status", status}});
-    }
-
-    // The backup reply, for reads and changes alike.
-    void Backup(const std::string& value, const std::string& error)
-    {
-        Answer("CLIENT_REQ_BACKUP", "ADAPTER_REP_OPENBACKUP",
-            {{"Items", json::array({{{"Value", value}}, {{"ERRORINFO", error}}})}});
     }
 
     // The page, refreshed as the main window does when it is selected.
@@ -93,8 +75,8 @@ TEST_F(DataManagePageTest, RefreshShowsServersAndBackupWithoutActing)
             kRed},
     };
     for (const Case& c : cases) {
-        Servers(c.mtc, 3, c.opcUa);
-        Backup(c.value, c.error);
+        adapter.ReplyServers(c.mtc, 3, c.opcUa);
+        adapter.ReplyBackup(c.value, c.error);
         PageHost<DataManagePage> host("datamanage", Gate());
         OpenPage(host);
         UiDriver ui(host.GetHWND());
@@ -126,7 +108,7 @@ TEST_F(DataManagePageTest, DeviceWithoutBackupHidesAndDisablesItsSwitch)
         if (*status == '\0') {
             adapter.Forget("CLIENT_REQ_BACKUPENABLE");
         } else {
-            BackupEnable(status);
+            adapter.ReplyBackupEnable(status);
         }
         host.page().Refresh();
         EXPECT_FALSE(host.page().BackupAvailable()) << status;
@@ -137,7 +119,7 @@ TEST_F(DataManagePageTest, DeviceWithoutBackupHidesAndDisablesItsSwitch)
         EXPECT_FALSE(ui.Click("CKB_Backup"));
         EXPECT_TRUE(Changes().empty());
     }
-    BackupEnable("Y");
+    adapter.ReplyBackupEnable("Y");
     host.page().Refresh();
     EXPECT_TRUE(ui.IsVisible("Tree_Backup"));
     EXPECT_TRUE(ui.IsVisible("CKB_Backup"));
@@ -151,7 +133,7 @@ TEST_F(DataManagePageTest, MtcSwitchActsOnTheStateBeforeTheClick)
     UiDriver ui(host.GetHWND());
     ASSERT_FALSE(ui.IsSelected("CKB_MtC"));
 
-    Servers(true, 4, false);
+    adapter.ReplyServers(true, 4, false);
     adapter.ClearRequests();
     ASSERT_TRUE(ui.Click("CKB_MtC"));
     EXPECT_EQ(adapter.RequestIds(),
@@ -189,7 +171,7 @@ TEST_F(DataManagePageTest, MtcOpenedButNotRunningKeepsItsLabels)
 
 TEST_F(DataManagePageTest, OpcUaSwitchOnlySendsTheRequest)
 {
-    Servers(false, 0, true);
+    adapter.ReplyServers(false, 0, true);
     PageHost<DataManagePage> host("datamanage", Gate());
     OpenPage(host);
     UiDriver ui(host.GetHWND());
@@ -234,7 +216,7 @@ TEST_F(DataManagePageTest, BackupOutcomesInTipAndMessageBox)
     };
     for (const Case& c : cases) {
         gate.Reset();
-        Backup(c.on ? "TRUE" : "FALSE", "");
+        adapter.ReplyBackup(c.on ? "TRUE" : "FALSE", "");
         PageHost<DataManagePage> host("datamanage", Gate());
         OpenPage(host);
         UiDriver ui(host.GetHWND());
@@ -242,7 +224,7 @@ TEST_F(DataManagePageTest, BackupOutcomesInTipAndMessageBox)
         adapter.ClearRequests();
         const size_t boxesBefore = desktop->MessageBoxes().size();
         if (c.code != nullptr) {
-            Backup(c.code, "");
+            adapter.ReplyBackup(c.code, "");
         } else {
             adapter.Forget("CLIENT_REQ_BACKUP");
         }
@@ -268,7 +250,7 @@ TEST_F(DataManagePageTest, BackupResultInChinese)
     PageHost<DataManagePage> host("datamanage", Gate());
     OpenPage(host);
     UiDriver ui(host.GetHWND());
-    Backup("OPEN_SUCCESS", "");
+    adapter.ReplyBackup("OPEN_SUCCESS", "");
     ASSERT_TRUE(ui.Click("CKB_Backup"));
     ASSERT_EQ(desktop->MessageBoxes().size(), 1u);
     EXPECT_EQ(LastBox().caption, Utf8ToAnsi("结果"));
@@ -278,15 +260,15 @@ TEST_F(DataManagePageTest, BackupResultInChinese)
 
 TEST_F(DataManagePageTest, RefreshAfterAFailedChangeShowsTheRealState)
 {
-    Backup("TRUE", "");
+    adapter.ReplyBackup("TRUE", "");
     PageHost<DataManagePage> host("datamanage", Gate());
     OpenPage(host);
     UiDriver ui(host.GetHWND());
-    Backup("DISKNOTENOUGH", "");
+    adapter.ReplyBackup("DISKNOTENOUGH", "");
     ASSERT_TRUE(ui.Click("CKB_Backup"));
     ASSERT_EQ(Box(ui, "CKB_Backup")->GetSelectedImage(), "unchecked.png");
 
-    Backup("TRUE", "");
+    adapter.ReplyBackup("TRUE", "");
     host.page().Refresh();
     EXPECT_TRUE(ui.IsSelected("CKB_Backup"));
     EXPECT_EQ(Box(ui, "CKB_Backup")->GetSelectedImage(), "checked.png");
@@ -330,8 +312,8 @@ TEST_F(DataManagePageTest, GateRefusalsPutTheBoxBackAndAskForARefresh)
 
 TEST_F(DataManagePageTest, StoppedAdapterAtEachStep)
 {
-    Servers(true, 5, true);
-    Backup("TRUE", "");
+    adapter.ReplyServers(true, 5, true);
+    adapter.ReplyBackup("TRUE", "");
     PageHost<DataManagePage> host("datamanage", Gate());
     OpenPage(host);
     UiDriver ui(host.GetHWND());

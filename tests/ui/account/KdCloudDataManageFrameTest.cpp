@@ -19,24 +19,11 @@ protected:
     {
         DialogFixture::SetUp();
         DataSwitchGate().Reset();
-        Servers(false, 0, false);
-        Answer("CLIENT_REQ_BACKUPENABLE", "ADAPTER_REP_BACKUPENABLE", {{"Status", "Y"}});
-        Backup("FALSE", "");
+        adapter.ReplyServers(false, 0, false);
+        adapter.ReplyBackupEnable("Y");
+        adapter.ReplyBackup("FALSE", "");
         Answer("CLIENT_REQ_MTCSERVER", "ADAPTER_REP_MTCSERVER", {{"result", true}});
         Answer("CLIENT_REQ_OPCUASERVER", "ADAPTER_REP_OPCUASERVER", {{"result", true}});
-    }
-
-    void Servers(bool mtc, int number, bool opcUa)
-    {
-        Answer("UI_REQ_MTCANDOPCUASTATUS", "ADAPTER_REP_MTCANDOPCUASTATUS",
-            {{"Items", json::array({{{"value", mtc}}, {{"value", number}}, {{"value", opcUa}}})}});
-    }
-
-    // The backup reply, for reads and changes alike.
-    void Backup(const std::string& value, const std::string& error)
-    {
-        Answer("CLIENT_REQ_BACKUP", "ADAPTER_REP_OPENBACKUP",
-            {{"Items", json::array({{{"Value", value}}, {{"ERRORINFO", error}}})}});
     }
 
     std::vector<json> Changes() const
@@ -70,7 +57,7 @@ TEST_F(DataManageTest, StatusShowsServersAndTheirNumber)
         {false, false, "Disabled", "", "", " Enable MTConnect", "Disabled", "Enable OPCUA"},
     };
     for (const Case& c : cases) {
-        Servers(c.mtc, 3, c.opcUa);
+        adapter.ReplyServers(c.mtc, 3, c.opcUa);
         KdCloudDataManageFrame frame;
         Open(frame);
         UiDriver ui(frame.GetHWND());
@@ -108,7 +95,7 @@ TEST_F(DataManageTest, StoppedAdapterShowsAbnormalAndSwitchesReportIt)
 TEST_F(DataManageTest, DeviceWithoutBackupHidesTheBackupRow)
 {
     for (const char* status : {"n", "N"}) {
-        Answer("CLIENT_REQ_BACKUPENABLE", "ADAPTER_REP_BACKUPENABLE", {{"Status", status}});
+        adapter.ReplyBackupEnable(status);
         KdCloudDataManageFrame frame;
         Open(frame);
         UiDriver ui(frame.GetHWND());
@@ -145,7 +132,7 @@ TEST_F(DataManageTest, BackupReadShowsStateAndErrors)
         {"BROKEN", "", "Abnormal", "", 0},
     };
     for (const Case& c : cases) {
-        Backup(c.value, c.error);
+        adapter.ReplyBackup(c.value, c.error);
         KdCloudDataManageFrame frame;
         Open(frame);
         UiDriver ui(frame.GetHWND());
@@ -185,12 +172,12 @@ TEST_F(DataManageTest, BackupChangeResults)
     };
     for (const Case& c : cases) {
         DataSwitchGate().Reset();
-        Backup("FALSE", "");
+        adapter.ReplyBackup("FALSE", "");
         KdCloudDataManageFrame frame;
         Open(frame);
         UiDriver ui(frame.GetHWND());
         adapter.ClearRequests();
-        Backup(c.code, "");
+        adapter.ReplyBackup(c.code, "");
         ui.KeyPress(VK_F4);
         ASSERT_EQ(Changes().size(), 1u);
         EXPECT_EQ(Changes()[0]["MODE_NOW"], "CLOSE");
@@ -219,7 +206,7 @@ TEST_F(DataManageTest, BackupChangeWithoutAnswer)
 
 TEST_F(DataManageTest, MtcAndOpcUaSwitches)
 {
-    Servers(false, 7, false);
+    adapter.ReplyServers(false, 7, false);
     KdCloudDataManageFrame frame;
     Open(frame);
     UiDriver ui(frame.GetHWND());
@@ -275,8 +262,8 @@ TEST_F(DataManageTest, RefreshesEverySecond)
     Open(frame);
     UiDriver ui(frame.GetHWND());
     EXPECT_EQ(ui.Text("Text_MTC"), "Disabled");
-    Servers(true, 2, true);
-    Backup("TRUE", "");
+    adapter.ReplyServers(true, 2, true);
+    adapter.ReplyBackup("TRUE", "");
     adapter.ClearRequests();
     SendMessage(frame.GetHWND(), WM_TIMER, KdCloudDataManageFrame::kRefreshTimer);
     EXPECT_EQ(adapter.RequestIds(),

@@ -52,9 +52,9 @@ protected:
         Answer("ADAPTERUI_REQ_CHARTDATA", json::parse(kChartReply));
         SetCloud("ALL", true);
         SetDrive(true, "running");
-        SetInterfaces(true, 3, false);
-        Answer("CLIENT_REQ_BACKUPENABLE", {{"ID", "ADAPTER_REP_BACKUPENABLE"}, {"Status", "Y"}});
-        SetBackup("TRUE", "");
+        adapter.ReplyServers(true, 3, false);
+        adapter.ReplyBackupEnable("Y");
+        adapter.ReplyBackup("TRUE", "");
         Answer("ADAPTERUI_REQ_STOPREMOTESUPPORT", {{"ID", "ADAPTER_REP_STOPREMOTESUPPORT"}, {"result", 0}});
     }
 
@@ -75,17 +75,6 @@ protected:
         Answer(
             "CLIENT_REQ_PANSTATE", {{"ID", "ADAPTER_REP_PANSTATE"}, {"PanState", on}, {"PanType", "Cloud"}});
         Answer("CLIENT_REQ_PANALLSYNCSTATE", {{"ID", "ADAPTER_REP_PANALLSYNCSTATE"}, {"result", sync}});
-    }
-    void SetInterfaces(bool mtc, int number, bool opcUa)
-    {
-        Answer("UI_REQ_MTCANDOPCUASTATUS",
-            {{"ID", "ADAPTER_REP_MTCANDOPCUASTATUS"},
-                {"Items", {{{"value", mtc}}, {{"value", number}}, {{"value", opcUa}}}}});
-    }
-    void SetBackup(const std::string& value, const std::string& error)
-    {
-        Answer("CLIENT_REQ_BACKUP",
-            {{"ID", "ADAPTER_REP_OPENBACKUP"}, {"Items", {{{"Value", value}}, {{"ERRORINFO", error}}}}});
     }
 
     // Creates the main window for a model and language, as the program does.
@@ -237,7 +226,7 @@ TEST_F(MainWindowTest, BackupRowFollowsAvailabilityAndItsErrors)
     EXPECT_TRUE(ui.IsVisible("HLayout_Backup"));
     EXPECT_EQ(ui.Text("Lab_BStatus"), Gbk("已开启"));
 
-    SetBackup("TRUE", "DISKNOTENOUGH");
+    adapter.ReplyBackup("TRUE", "DISKNOTENOUGH");
     Tick(VoDiviravEZUduru::kStatusTimer);
     EXPECT_EQ(ui.Text("Lab_BStatus"), Gbk("异常"));
     EXPECT_EQ(window->Status()->Colours(StatusBoard::Backup), &StatusColour::Red);
@@ -248,7 +237,7 @@ TEST_F(MainWindowTest, BackupRowFollowsAvailabilityAndItsErrors)
 
     // The panel's tick checks availability after the overview: the row goes
     // at the tick after the device reports no backup.
-    Answer("CLIENT_REQ_BACKUPENABLE", {{"ID", "ADAPTER_REP_BACKUPENABLE"}, {"Status", "n"}});
+    adapter.ReplyBackupEnable("n");
     Tick(VoDiviravEZUduru::kStatusTimer);
     Tick(VoDiviravEZUduru::kStatusTimer);
     EXPECT_FALSE(ui.IsVisible("HLayout_Backup"));
