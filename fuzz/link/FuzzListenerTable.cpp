@@ -1,3 +1,4 @@
+#include "link/JsonNumber.h"
 #include "link/ListenerTable.h"
 
 #include <cstddef>
@@ -32,7 +33,8 @@ public:
         if (id == "SUNSERVICE_PUB_MSG") {
             const std::string command = json.value("cmd", "");
             if (json.contains("status")) {
-                m_status = json.at("status").get<int>();
+                // A number that does not fit throws, as a mistyped field does.
+                m_status = ToInt32(json.at("status"));
             }
             if (command == m_command || (m_command == "main" && command == "current_listsize")) {
                 return R"({"ID":"SUNSERVICE_PUB_MSG","result":"success"})";

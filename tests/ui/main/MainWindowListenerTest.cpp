@@ -123,6 +123,8 @@ TEST(MainWindowListener, AnswersEachPushedMessageAndSaysWhatToShow)
         {"state as text", R"({"ID":"SUNSERVICE_PUB_MSG","status":"1"})", false, true, json(), {}, {}, {}},
         {"unknown state", R"({"ID":"SUNSERVICE_PUB_MSG","status":4})", false, true, json(), {}, {}, {}},
         {"negative state", R"({"ID":"SUNSERVICE_PUB_MSG","status":-1})", false, true, json(), {}, {}, {}},
+        {"state out of range", R"({"ID":"SUNSERVICE_PUB_MSG","status":4444444444444444444444443})", false,
+            true, json(), {}, {}, {}},
         {"command of another type", R"({"ID":"SUNSERVICE_PUB_MSG","cmd":7,"size":1})", false, true, json(),
             {}, {}, {}},
     };
