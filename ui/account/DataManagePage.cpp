@@ -6,7 +6,6 @@
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/WinApi.h"
-#include "ui/framework/FindControl.h"
 #include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
 
@@ -30,22 +29,24 @@ DataManagePage::DataManagePage(CPaintManagerUI& pm, HWND window, AdapterClient& 
     , m_actions(client)
 {
     using namespace DataManageTab;
-    m_treeMtc = pm.FindControl(TreeMtc);
-    m_treeOpcUa = pm.FindControl(TreeOpcUa);
-    m_treeBackup = pm.FindControl(TreeBackup);
-    m_mtcTip = FindControl<CLabelUI>(pm, LabMTip);
-    m_mtcStatus = FindControl<CLabelUI>(pm, LabMStatus);
-    m_mtcNumberTip = FindControl<CLabelUI>(pm, LabMNTip);
-    m_mtcNumber = FindControl<CLabelUI>(pm, LabNum);
-    m_tipBackup = FindControl<CLabelUI>(pm, TipBackup);
-    m_mtcBox = FindControl<CCheckBoxUI>(pm, CkbMtc);
-    m_opcUaBox = FindControl<CCheckBoxUI>(pm, CkbOpcUa);
-    m_backupBox = FindControl<CCheckBoxUI>(pm, CkbBackup);
-    m_switches = {
-        {CkbMtc, {m_mtcBox, &DataManagePage::SwitchMtc, false}},
-        {CkbOpcUa, {m_opcUaBox, &DataManagePage::SwitchOpcUa, true}},
-        {CkbBackup, {m_backupBox, &DataManagePage::SwitchBackup, true}},
+    using C = ControlBinding<DataManagePage>;
+    // The boxes act on "selectchanged", which the toolkit sends after the
+    // click has changed them; acting on it lets a refused or failed press
+    // put the box back.
+    static constexpr C kControls[] = {
+        C(TreeMtc).Into<&DataManagePage::m_treeMtc>(),
+        C(TreeOpcUa).Into<&DataManagePage::m_treeOpcUa>(),
+        C(TreeBackup).Into<&DataManagePage::m_treeBackup>(),
+        C(LabMTip).Into<&DataManagePage::m_mtcTip>(),
+        C(LabMStatus).Into<&DataManagePage::m_mtcStatus>(),
+        C(LabMNTip).Into<&DataManagePage::m_mtcNumberTip>(),
+        C(LabNum).Into<&DataManagePage::m_mtcNumber>(),
+        C(TipBackup).Into<&DataManagePage::m_tipBackup>(),
+        C(CkbMtc).Into<&DataManagePage::m_mtcBox>().OnSelectChanged(&DataManagePage::PressMtc),
+        C(CkbOpcUa).Into<&DataManagePage::m_opcUaBox>().OnSelectChanged(&DataManagePage::PressOpcUa),
+        C(CkbBackup).Into<&DataManagePage::m_backupBox>().OnSelectChanged(&DataManagePage::PressBackup),
     };
+    m_router.Bind(*this, pm, kControls, nullptr);
 }
 
 void DataManagePage::Refresh()
@@ -61,20 +62,7 @@ void DataManagePage::Refresh()
 
 bool DataManagePage::Notify(TNotifyUI& msg)
 {
-    if (msg.pSender == nullptr) {
-        return false;
-    }
-    const auto found = m_switches.find(msg.pSender->GetName());
-    if (found == m_switches.end() || found->second.box != msg.pSender) {
-        return false;
-    }
-    // The toolkit sends "click" before the box changes and "selectchanged"
-    // after; acting on the second lets a refused or failed press put the box
-    // back.
-    if (msg.sType == "selectchanged") {
-        Press(found->second);
-    }
-    return true;
+    return m_router.Notify(msg);
 }
 
 void DataManagePage::ShowServers()
@@ -120,17 +108,32 @@ void DataManagePage::ShowBackup()
     }
 }
 
-void DataManagePage::Press(const Switch& entry)
+void DataManagePage::PressMtc()
 {
-    const bool wasOn = !entry.box->IsSelected();
+    Press(m_mtcBox, &DataManagePage::SwitchMtc, false);
+}
+
+void DataManagePage::PressOpcUa()
+{
+    Press(m_opcUaBox, &DataManagePage::SwitchOpcUa, true);
+}
+
+void DataManagePage::PressBackup()
+{
+    Press(m_backupBox, &DataManagePage::SwitchBackup, true);
+}
+
+void DataManagePage::Press(CCheckBoxUI* box, SwitchAction action, bool refreshWhenRefused)
+{
+    const bool wasOn = !box->IsSelected();
     if (!m_pressGate()) {
-        entry.box->Selected(wasOn);
-        if (entry.refreshWhenRefused) {
+        box->Selected(wasOn);
+        if (refreshWhenRefused) {
             PostMessage(m_window, kStatusRefreshMessage);
         }
         return;
     }
-    (this->*entry.action)(wasOn);
+    (this->*action)(wasOn);
 }
 
 void DataManagePage::SwitchMtc(bool wasOn)

@@ -2,9 +2,9 @@
 
 #include "toolkit/WinDefs.h"
 #include "ui/account/DataSwitchActions.h"
+#include "ui/framework/ControlRouter.h"
 
 #include <functional>
-#include <map>
 #include <string>
 
 class UiSettings;
@@ -57,18 +57,16 @@ public:
 private:
     using SwitchAction = void (DataManagePage::*)(bool wasOn);
 
-    struct Switch {
-        DuiLib::CCheckBoxUI* box = nullptr;
-        SwitchAction action = nullptr;
-        // Whether a refused press asks the main window for a status refresh.
-        bool refreshWhenRefused = false;
-    };
-
     void ShowServers();
     void ShowBackup();
 
-    // The box of `entry` has just changed its state on a click.
-    void Press(const Switch& entry);
+    // A switch box has just changed its state on a click. A refused press
+    // puts it back and, when `refreshWhenRefused`, asks the main window for a
+    // status refresh.
+    void PressMtc();
+    void PressOpcUa();
+    void PressBackup();
+    void Press(DuiLib::CCheckBoxUI* box, SwitchAction action, bool refreshWhenRefused);
     void SwitchMtc(bool wasOn);
     void SwitchOpcUa(bool wasOn);
     void SwitchBackup(bool wasOn);
@@ -97,5 +95,5 @@ private:
     DuiLib::CCheckBoxUI* m_mtcBox = nullptr;
     DuiLib::CCheckBoxUI* m_opcUaBox = nullptr;
     DuiLib::CCheckBoxUI* m_backupBox = nullptr;
-    std::map<std::string, Switch> m_switches;
+    ControlRouter m_router;
 };

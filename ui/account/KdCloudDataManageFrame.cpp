@@ -20,20 +20,24 @@ KdCloudDataManageFrame::KdCloudDataManageFrame()
 void KdCloudDataManageFrame::InitWindow()
 {
     using namespace DataManageDialog;
-    m_textMtc = Find<CLabelUI>(TextMtc);
-    m_mtcStatus = Find<CLabelUI>(LabMStatus);
-    m_mtcNumber = Find<CLabelUI>(LabNum);
-    m_textOpcUa = Find<CLabelUI>(TextOpcUa);
-    m_textBackup = Find<CLabelUI>(TextBackup);
-    m_labBackup = Find<CLabelUI>(LabBackup);
-    m_tipBackup = Find<CLabelUI>(TipBackup);
-    m_btnMtc = Find<CButtonUI>(BtnMtc);
-    m_btnOpcUa = Find<CButtonUI>(BtnOpcUa);
-    m_btnBackup = Find<CButtonUI>(BtnBackup);
-    BindKey(VK_F2, BtnMtc, [this] { Press(m_btnMtc, &KdCloudDataManageFrame::SwitchMtc); });
-    BindKey(VK_F3, BtnOpcUa, [this] { Press(m_btnOpcUa, &KdCloudDataManageFrame::SwitchOpcUa); });
-    BindKey(VK_F4, BtnBackup, [this] { Press(m_btnBackup, &KdCloudDataManageFrame::SwitchBackup); });
-    BindBackKey(Find<CButtonUI>(BtnBack));
+    using C = ControlBinding<KdCloudDataManageFrame>;
+    static constexpr C kControls[] = {
+        C(TextMtc).Into<&KdCloudDataManageFrame::m_textMtc>(),
+        C(LabMStatus).Into<&KdCloudDataManageFrame::m_mtcStatus>(),
+        C(LabNum).Into<&KdCloudDataManageFrame::m_mtcNumber>(),
+        C(TextOpcUa).Into<&KdCloudDataManageFrame::m_textOpcUa>(),
+        C(TextBackup).Into<&KdCloudDataManageFrame::m_textBackup>(),
+        C(LabBackup).Into<&KdCloudDataManageFrame::m_labBackup>(),
+        C(TipBackup).Into<&KdCloudDataManageFrame::m_tipBackup>(),
+        C(BtnMtc).Into<&KdCloudDataManageFrame::m_btnMtc>().Key(VK_F2).OnClick(
+            &KdCloudDataManageFrame::OnMtc),
+        C(BtnOpcUa).Into<&KdCloudDataManageFrame::m_btnOpcUa>().Key(VK_F3).OnClick(
+            &KdCloudDataManageFrame::OnOpcUa),
+        C(BtnBackup).Into<&KdCloudDataManageFrame::m_btnBackup>().Key(VK_F4).OnClick(
+            &KdCloudDataManageFrame::OnBackup),
+        C(BtnBack).Key(VK_F7).OnClickBack(),
+    };
+    BindControls(kControls);
     ReadStatus();
     SetTimer(m_hWnd, kRefreshTimer, kRefreshMs);
 }
@@ -126,6 +130,21 @@ void KdCloudDataManageFrame::ShowBackup()
     if (view->tipRow) {
         ShowBackupTip(*view->tipRow, view->tipColour);
     }
+}
+
+void KdCloudDataManageFrame::OnMtc()
+{
+    Press(m_btnMtc, &KdCloudDataManageFrame::SwitchMtc);
+}
+
+void KdCloudDataManageFrame::OnOpcUa()
+{
+    Press(m_btnOpcUa, &KdCloudDataManageFrame::SwitchOpcUa);
+}
+
+void KdCloudDataManageFrame::OnBackup()
+{
+    Press(m_btnBackup, &KdCloudDataManageFrame::SwitchBackup);
 }
 
 void KdCloudDataManageFrame::Press(CButtonUI* button, void (KdCloudDataManageFrame::*action)())

@@ -29,6 +29,9 @@ private:
     void ShowServers();
     void ShowBackup();
     // Runs a switch when its button is enabled and the gate lets the press pass.
+    void OnMtc();
+    void OnOpcUa();
+    void OnBackup();
     void Press(DuiLib::CButtonUI* button, void (KdCloudDataManageFrame::*action)());
     void SwitchMtc();
     void SwitchOpcUa();

@@ -31,23 +31,33 @@ void KdDataAnalyzeFrame::SetChartData(const ChartData& data)
 
 void KdDataAnalyzeFrame::InitWindow()
 {
-    CControlUI* close = Find<CControlUI>(AnalysisWindow::BtnClose);
-    if (close != nullptr && m_settings->IsPanel()) {
+    const bool panel = m_settings->IsPanel();
+    using namespace AnalysisWindow;
+    using C = ControlBinding<KdDataAnalyzeFrame>;
+    // F7 closes on every model but the desktop; only the keypads show its
+    // picture on the close button.
+    const C controls[] = {
+        C(BtnClose).Into<&KdDataAnalyzeFrame::m_close>().Key(panel ? VK_F7 : 0).OnClickBack(),
+        C(LabBottom).Into<&KdDataAnalyzeFrame::m_bottom>(),
+    };
+    BindControls(controls);
+    if (!m_settings->IsNormal() && !panel) {
+        m_softKeys.Bind(VK_F7, nullptr, [this] { Back(); });
+    }
+    if (m_close != nullptr && panel) {
         // The same skin serves every model: on the keypads the close button
         // becomes the back key and shows the model's F7 picture.
-        close->SetBkImage(m_softKeys.KeyImage(7, false));
-        close->SetAttribute("pushedimage", m_softKeys.KeyImage(7, true).c_str());
-        close->SetAttribute("textpadding", "4,20,4,2");
-        close->SetAttribute("bkcolor", "#00000000");
-        close->SetAttribute("hotbkcolor", "#00000000");
-        close->SetAttribute("pushedbkcolor", "#00000000");
-        close->SetAttribute("bordersize", "0");
+        m_close->SetBkImage(m_softKeys.KeyImage(7, false));
+        m_close->SetAttribute("pushedimage", m_softKeys.KeyImage(7, true).c_str());
+        m_close->SetAttribute("textpadding", "4,20,4,2");
+        m_close->SetAttribute("bkcolor", "#00000000");
+        m_close->SetAttribute("hotbkcolor", "#00000000");
+        m_close->SetAttribute("pushedbkcolor", "#00000000");
+        m_close->SetAttribute("bordersize", "0");
     }
-    OnClick(AnalysisWindow::BtnClose, [this] { Close(1); });
-    if (!m_settings->IsNormal())
-        BindBackKey(m_settings->IsPanel() ? close : nullptr);
-    if (auto* bottom = Find<CLabelUI>(AnalysisWindow::LabBottom))
-        bottom->SetMultiLine(true);
+    if (m_bottom != nullptr) {
+        m_bottom->SetMultiLine(true);
+    }
     SetTimer(m_hWnd, kRefreshTimer, kRefreshPeriodMs);
     FillCharts();
 }

@@ -4,6 +4,10 @@
 #include "ui/charts/CChartBuilderCallBack.h"
 #include "ui/framework/KdFrameBase.h"
 
+namespace DuiLib {
+class CLabelUI;
+}
+
 // The monitor dashboard: one day of machine states as a time line and a pie
 // with a legend in hours and percent, rings for the opening rate and the
 // OEE, and the errors, warnings and informations per hour as lines.
@@ -54,4 +58,6 @@ private:
     ChartData::CountItems m_infos;
     double m_openRate = 0.0;
     double m_oee = 0.0;
+    DuiLib::CControlUI* m_close = nullptr;
+    DuiLib::CLabelUI* m_bottom = nullptr;
 };

@@ -73,38 +73,9 @@ LRESULT KdFrameBase::OnKeyUp(UINT, WPARAM wParam, LPARAM, BOOL& bHandled)
     return 0;
 }
 
-void KdFrameBase::BindBackKey(CControlUI* button)
-{
-    m_softKeys.Bind(VK_F7, button, [this] { Close(1); });
-    if (button != nullptr) {
-        OnClick(button->GetName(), [this] { Close(1); });
-    }
-}
-
-void KdFrameBase::OnClick(const std::string& name, std::function<void()> action)
-{
-    m_clickActions[name] = std::move(action);
-}
-
-void KdFrameBase::BindKey(UINT vk, const char* name, std::function<void()> action)
-{
-    m_softKeys.Bind(vk, Find<CControlUI>(name), action);
-    OnClick(name, std::move(action));
-}
-
 void KdFrameBase::Notify(TNotifyUI& msg)
 {
-    if (msg.sType != "click" || msg.pSender == nullptr) {
-        return;
-    }
-    const auto found = m_clickActions.find(msg.pSender->GetName());
-    if (found != m_clickActions.end()) {
-        // The action may close the window and end this object's table.
-        const std::function<void()> action = found->second;
-        if (action) {
-            action();
-        }
-    }
+    m_router.Notify(msg);
 }
 
 void KdFrameBase::InstallInputFieldFilter()

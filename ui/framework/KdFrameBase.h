@@ -1,13 +1,14 @@
 #pragma once
 
 #include "toolkit/WindowImplBase.h"
+#include "ui/framework/ControlRouter.h"
 #include "ui/framework/FindControl.h"
 #include "ui/framework/SkinVariant.h"
 #include "ui/framework/SoftKeyPad.h"
 
-#include <functional>
-#include <map>
+#include <iterator>
 #include <string>
+#include <type_traits>
 
 class AdapterClient;
 class UiSettings;
@@ -34,6 +35,9 @@ public:
     // The skin file this window loads from "skin.zip".
     std::string GetSkinFile() override;
 
+    // The action of a dialog's back button and of F7: closes with result 1.
+    void Back() { Close(1); }
+
 protected:
     // The program's folder, where "skin.zip" is.
     std::string GetSkinFolder() override;
@@ -56,18 +60,19 @@ protected:
     virtual DuiLib::LRESULT OnKeyUp(
         DuiLib::UINT uMsg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam, DuiLib::BOOL& bHandled);
 
-    // Binds F7 to close the dialog with result 1, showing its picture on
-    // `button` (may be null); a click on the button closes it too.
-    void BindBackKey(DuiLib::CControlUI* button);
+    // Carries out the window's control table (see ControlBinding): call it
+    // once from InitWindow. Clicks and other events of the table's controls
+    // reach their actions through Notify, function keys through the soft
+    // keys of the panel models.
+    // `table` is an array or a vector of ControlBinding<Owner>, Owner being
+    // the window's class.
+    template<typename Table> void BindControls(const Table& table)
+    {
+        using Owner = typename std::remove_cvref_t<decltype(*std::begin(table))>::OwnerType;
+        m_router.Bind(static_cast<Owner&>(*this), m_pm, table, &m_softKeys);
+    }
 
-    // Runs `action` when the control `name` is clicked.
-    void OnClick(const std::string& name, std::function<void()> action);
-    // Runs `action` when the control `name` is clicked or, on the panel
-    // models, when function key `vk` is released; the control shows the
-    // key's pictures.
-    void BindKey(DuiLib::UINT vk, const char* name, std::function<void()> action);
-
-    // Runs the action bound to a clicked control. A window that handles
+    // Runs the action bound to the event's control. A window that handles
     // other events itself passes the rest on to this.
     void Notify(DuiLib::TNotifyUI& msg) override;
 
@@ -89,7 +94,7 @@ protected:
     SoftKeyPad m_softKeys;
 
 private:
-    std::map<std::string, std::function<void()>> m_clickActions;
+    ControlRouter m_router;
     std::string m_page;
     SkinVariants m_variants;
     bool m_inputFieldFilter = false;

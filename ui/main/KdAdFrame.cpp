@@ -27,32 +27,35 @@ KdAdFrame::KdAdFrame(PopupMessage message)
 void KdAdFrame::InitWindow()
 {
     InstallInputFieldFilter();
-    auto* close = Find<CButtonUI>(AdPopup::BtnClose);
-    auto* check = Find<CButtonUI>(AdPopup::BtnCheck);
     SetTimer(m_hWnd, kCloseTimer, kLifetimeMs);
-
-    OnClick(AdPopup::BtnClose, [this] { Close(1); });
-    OnClick(AdPopup::BtnCheck, [this] { OpenLink(); });
+    const bool panel = m_settings->IsPanel();
     const bool hasLink = !m_message.link.empty();
-    if (check != nullptr) {
-        check->SetEnabled(hasLink);
-        check->SetText(m_settings->Text(kGoToRow));
+    using namespace AdPopup;
+    using C = ControlBinding<KdAdFrame>;
+    const C controls[] = {
+        C(BtnClose).Into<&KdAdFrame::m_close>().Key(panel ? VK_F7 : 0).OnClickBack(),
+        C(BtnCheck)
+            .Into<&KdAdFrame::m_check>()
+            .Key(panel && hasLink ? VK_F6 : 0)
+            .OnClick(&KdAdFrame::OpenLink),
+        C(TextMessage).Into<&KdAdFrame::m_text>(),
+        C(LabelTitle).Into<&KdAdFrame::m_title>(),
+    };
+    BindControls(controls);
+
+    if (m_check != nullptr) {
+        m_check->SetEnabled(hasLink);
+        m_check->SetText(m_settings->Text(kGoToRow));
     }
-    if (close != nullptr) {
-        close->SetText(m_settings->Text(kCloseRow));
+    if (m_close != nullptr) {
+        m_close->SetText(m_settings->Text(kCloseRow));
     }
-    if (auto* text = Find<CLabelUI>(AdPopup::TextMessage)) {
-        text->SetMultiLine(true);
-        text->SetText(m_message.TextFor(m_settings->IsEnglish()));
+    if (m_text != nullptr) {
+        m_text->SetMultiLine(true);
+        m_text->SetText(m_message.TextFor(m_settings->IsEnglish()));
     }
-    if (m_settings->IsPanel()) {
-        if (auto* title = Find<CLabelUI>(AdPopup::LabelTitle)) {
-            title->SetText(m_settings->Text(kMessageRow));
-        }
-        if (hasLink) {
-            m_softKeys.Bind(VK_F6, check, [this] { OpenLink(); });
-        }
-        BindBackKey(close);
+    if (panel && m_title != nullptr) {
+        m_title->SetText(m_settings->Text(kMessageRow));
     }
 }
 

@@ -3,6 +3,11 @@
 #include "ui/framework/KdFrameBase.h"
 #include "ui/main/PopupMessage.h"
 
+namespace DuiLib {
+class CButtonUI;
+class CLabelUI;
+} // namespace DuiLib
+
 // The message popup: one notice from the cloud (or a finished download) in
 // the interface language, a "Go to" button that opens the notice's web link,
 // and a close button. It closes itself after kLifetimeMs.
@@ -29,4 +34,8 @@ private:
     void OpenLink();
 
     PopupMessage m_message;
+    DuiLib::CButtonUI* m_close = nullptr;
+    DuiLib::CButtonUI* m_check = nullptr;
+    DuiLib::CLabelUI* m_text = nullptr;
+    DuiLib::CLabelUI* m_title = nullptr;
 };

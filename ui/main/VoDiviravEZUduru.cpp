@@ -66,13 +66,41 @@ void VoDiviravEZUduru::InitWindow()
     SetTimer(m_hWnd, kMemoryTimer, kMemoryPeriodMs);
     SetTimer(m_hWnd, kAccountTimer, kAccountPeriodMs);
 
+    using C = ControlBinding<VoDiviravEZUduru>;
+    using namespace MainDesktop;
+    using namespace MainPanel;
+    // Keys whose dialogs are not part of the program yet show their press
+    // and open nothing. Each option button of the desktop face shows its
+    // page of the tab layout and refreshes what the page shows.
+    static constexpr C kControls[] = {
+        C(Switch).Into<&VoDiviravEZUduru::m_switch>(),
+        C(RemotePage::LabRStatus).Into<&VoDiviravEZUduru::m_remoteStatus>(),
+        C(RemotePage::TxtAccount).Into<&VoDiviravEZUduru::m_account>(),
+        C(OptDevInfo).OnSelectChanged(&VoDiviravEZUduru::ShowDeviceTab),
+        C(OptDataMag).OnSelectChanged(&VoDiviravEZUduru::ShowDataTab),
+        C(OptRemote).OnSelectChanged(&VoDiviravEZUduru::ShowRemoteTab),
+        C(OptOlFix).OnSelectChanged(&VoDiviravEZUduru::ShowRepairTab),
+        C(OptDAnalyze).OnSelectChanged(&VoDiviravEZUduru::ShowAnalysisTab),
+        C(OptDeviceDisk).OnSelectChanged(&VoDiviravEZUduru::ShowDriveTab),
+        C(OptSystemSet).OnSelectChanged(&VoDiviravEZUduru::ShowSettingsTab),
+        C(AnalyzePage::BtnTable).OnClick(&VoDiviravEZUduru::OpenAnalysisDialog),
+        C(CloseBtn).OnClick(&VoDiviravEZUduru::HideWindow),
+        C(BtnDevInfo).Key(VK_F1),
+        C(BtnDataMag).Key(VK_F2).OnClick(&VoDiviravEZUduru::OpenDataManageDialog),
+        C(BtnRemoteMonitor).Key(VK_F3),
+        C(BtnFixRegister).Key(VK_F4),
+        C(BtnKdDrive).Key(VK_F5),
+        C(BtnSystemSet).Key(VK_F6).OnClick(&VoDiviravEZUduru::OpenSystemDialog),
+        C(BtnClose).Key(VK_F7).OnClick(&VoDiviravEZUduru::HideWindow),
+    };
+    BindControls(kControls);
+
     const AdapterLinkOptions& link = m_client->options();
     m_status = std::make_unique<StatusBoard>(m_pm, m_settings->IsNormal(), [&link] {
         return link.AnyRunning({"KdCloudAdapter.exe", "ZuZorodid.exe"});
     });
     m_dashboard = std::make_unique<ChartDashboard>(m_pm);
     m_popups = std::make_unique<PopupPresenter>(m_hWnd);
-    m_account = Find<CLabelUI>(RemotePage::TxtAccount);
 
     if (m_settings->IsNormal()) {
         InitDesktopFace();
@@ -93,8 +121,6 @@ void VoDiviravEZUduru::InitWindow()
 
 void VoDiviravEZUduru::InitDesktopFace()
 {
-    m_switch = Find<CTabLayoutUI>(MainDesktop::Switch);
-    m_remoteStatus = Find<CLabelUI>(RemotePage::LabRStatus);
     // The page switches and save buttons share one gate against hasty presses.
     const auto pressGate = [] { return PageSwitchGate::Shared().Press(); };
     m_dataPage = std::make_unique<DataManagePage>(m_pm, m_hWnd, *m_client, *m_settings, pressGate);
@@ -103,38 +129,13 @@ void VoDiviravEZUduru::InitDesktopFace()
     m_devicePage = std::make_unique<DevicePage>(m_pm);
     m_devicePage->Refresh(*m_client, *m_settings, m_device);
     RememberDeviceId();
-    // Each option button shows its page of the tab layout (tab 4 is not
-    // used) and refreshes what the page shows.
-    using namespace MainDesktop;
-    m_pages = {
-        {OptDevInfo, {0, [this] { ShowDevicePage(); }}},
-        {OptDataMag, {1, [this] { m_dataPage->Refresh(); }}},
-        {OptRemote, {2, nullptr}},
-        {OptOlFix, {3, nullptr}},
-        {OptDAnalyze, {5, [this] { FetchChartDataKeepingLast(); }}},
-        {OptDeviceDisk, {6, nullptr}},
-        {OptSystemSet, {7, [this] { m_settingsPage->Refresh(); }}},
-    };
-    OnClick(AnalyzePage::BtnTable, [this] { OpenAnalysisDialog(); });
-    OnClick(MainDesktop::CloseBtn, [this] { HideWindow(); });
-    OnClick(MainPanel::BtnClose, [this] { HideWindow(); });
 }
 
 void VoDiviravEZUduru::InitPanelFace()
 {
-    using namespace MainPanel;
-    // Keys whose dialogs are not part of the program yet show their press
-    // and open nothing.
-    BindKey(VK_F1, BtnDevInfo, nullptr);
-    BindKey(VK_F2, BtnDataMag, [this] { OpenDataManageDialog(); });
-    BindKey(VK_F3, BtnRemoteMonitor, nullptr);
-    BindKey(VK_F4, BtnFixRegister, nullptr);
-    BindKey(VK_F5, BtnKdDrive, nullptr);
-    BindKey(VK_F6, BtnSystemSet, [this] { OpenSystemDialog(); });
-    BindKey(VK_F7, BtnClose, [this] { HideWindow(); });
     // The English texts are longer than the Chinese ones.
     if (m_settings->IsEnglish()) {
-        for (const char* name : {BtnFixRegister, LabBottom}) {
+        for (const char* name : {MainPanel::BtnFixRegister, MainPanel::LabBottom}) {
             if (auto* label = Find<CLabelUI>(name)) {
                 label->SetMultiLine(true);
             }
@@ -329,37 +330,59 @@ void VoDiviravEZUduru::OnTrayLeftClick()
 
 void VoDiviravEZUduru::Notify(TNotifyUI& msg)
 {
-    if (msg.pSender == nullptr) {
-        return;
-    }
     if ((m_dataPage != nullptr && m_dataPage->Notify(msg))
         || (m_settingsPage != nullptr && m_settingsPage->Notify(msg))) {
         return;
     }
-    const std::string name = msg.pSender->GetName();
-    if (msg.sType == "selectchanged") {
-        if (const auto found = m_pages.find(name); found != m_pages.end()) {
-            ShowPage(found->second);
-            return;
-        }
-    }
     KdFrameBase::Notify(msg);
 }
 
-void VoDiviravEZUduru::ShowPage(const Page& page)
+void VoDiviravEZUduru::ShowTab(int tab)
 {
     if (m_switch != nullptr) {
-        m_switch->SelectItem(page.tab);
-    }
-    if (page.refresh) {
-        page.refresh();
+        m_switch->SelectItem(tab);
     }
 }
 
-void VoDiviravEZUduru::ShowDevicePage()
+// Tab 4 of the desktop face is not used.
+void VoDiviravEZUduru::ShowDeviceTab()
 {
+    ShowTab(0);
     m_devicePage->Refresh(*m_client, *m_settings, m_device);
     RememberDeviceId();
+}
+
+void VoDiviravEZUduru::ShowDataTab()
+{
+    ShowTab(1);
+    m_dataPage->Refresh();
+}
+
+void VoDiviravEZUduru::ShowRemoteTab()
+{
+    ShowTab(2);
+}
+
+void VoDiviravEZUduru::ShowRepairTab()
+{
+    ShowTab(3);
+}
+
+void VoDiviravEZUduru::ShowAnalysisTab()
+{
+    ShowTab(5);
+    FetchChartDataKeepingLast();
+}
+
+void VoDiviravEZUduru::ShowDriveTab()
+{
+    ShowTab(6);
+}
+
+void VoDiviravEZUduru::ShowSettingsTab()
+{
+    ShowTab(7);
+    m_settingsPage->Refresh();
 }
 
 void VoDiviravEZUduru::FetchChartDataKeepingLast()

@@ -108,14 +108,16 @@ private:
     void ShowRemoteStatus(DuiLib::WPARAM status);
     void OnTrayLeftClick();
 
-    // A page of the desktop face: its tab, and what refreshes it when its
-    // option button is selected (nothing for pages not built yet).
-    struct Page {
-        int tab = 0;
-        std::function<void()> refresh;
-    };
-    void ShowPage(const Page& page);
-    void ShowDevicePage();
+    // The pages of the desktop face: each shows its tab of the tab layout
+    // and refreshes what it shows.
+    void ShowTab(int tab);
+    void ShowDeviceTab();
+    void ShowDataTab();
+    void ShowRemoteTab();
+    void ShowRepairTab();
+    void ShowAnalysisTab();
+    void ShowDriveTab();
+    void ShowSettingsTab();
     void OpenAnalysisDialog();
 
     // Panel soft keys.
@@ -142,7 +144,6 @@ private:
     std::unique_ptr<SettingsPage> m_settingsPage;
     bool m_listenerAdded = false;
 
-    std::map<std::string, Page> m_pages;
     DuiLib::CTabLayoutUI* m_switch = nullptr;
     DuiLib::CLabelUI* m_remoteStatus = nullptr;
     DuiLib::CLabelUI* m_account = nullptr;

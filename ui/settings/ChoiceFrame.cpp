@@ -16,14 +16,29 @@ ChoiceFrame::ChoiceFrame(std::string page, const char* firstOption, const char* 
 
 void ChoiceFrame::InitWindow()
 {
-    m_first = Find<COptionUI>(m_firstName);
-    m_second = Find<COptionUI>(m_secondName);
-    m_tip = Find<CLabelUI>(ChoiceDialog::LabelTip);
-    BindKey(VK_F1, ChoiceDialog::BtnUp, [this] { Select(true); });
-    BindKey(VK_F2, ChoiceDialog::BtnDown, [this] { Select(false); });
-    BindKey(VK_F5, ChoiceDialog::BtnOk, [this] { OnOk(); });
-    BindBackKey(Find<CButtonUI>(ChoiceDialog::BtnCancel));
+    using namespace ChoiceDialog;
+    using C = ControlBinding<ChoiceFrame>;
+    const C controls[] = {
+        C(m_firstName).Into<&ChoiceFrame::m_first>(),
+        C(m_secondName).Into<&ChoiceFrame::m_second>(),
+        C(LabelTip).Into<&ChoiceFrame::m_tip>(),
+        C(BtnUp).Key(VK_F1).OnClick(&ChoiceFrame::SelectFirst),
+        C(BtnDown).Key(VK_F2).OnClick(&ChoiceFrame::SelectSecond),
+        C(BtnOk).Key(VK_F5).OnClick(&ChoiceFrame::OnOk),
+        C(BtnCancel).Key(VK_F7).OnClickBack(),
+    };
+    BindControls(controls);
     Select(FirstSelectedAtStart());
+}
+
+void ChoiceFrame::SelectFirst()
+{
+    Select(true);
+}
+
+void ChoiceFrame::SelectSecond()
+{
+    Select(false);
 }
 
 void ChoiceFrame::Select(bool first)

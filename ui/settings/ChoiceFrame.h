@@ -26,6 +26,8 @@ protected:
 
 private:
     void Select(bool first);
+    void SelectFirst();
+    void SelectSecond();
     void OnOk();
 
     const char* m_firstName;

@@ -16,10 +16,15 @@ KdCloudSetLockFrame::KdCloudSetLockFrame()
 
 void KdCloudSetLockFrame::InitWindow()
 {
-    m_tip = Find<CLabelUI>(LockDialog::LabelTip);
-    BindKey(VK_F1, LockDialog::BtnLock, [this] { OnLock(); });
-    BindKey(VK_F2, LockDialog::BtnUnlock, [this] { OnUnlock(); });
-    BindBackKey(Find<CButtonUI>(LockDialog::BtnCancel));
+    using namespace LockDialog;
+    using C = ControlBinding<KdCloudSetLockFrame>;
+    static constexpr C kControls[] = {
+        C(LabelTip).Into<&KdCloudSetLockFrame::m_tip>(),
+        C(BtnLock).Key(VK_F1).OnClick(&KdCloudSetLockFrame::OnLock),
+        C(BtnUnlock).Key(VK_F2).OnClick(&KdCloudSetLockFrame::OnUnlock),
+        C(BtnCancel).Key(VK_F7).OnClickBack(),
+    };
+    BindControls(kControls);
     ShowResult(m_tip, SystemSettingActions(*m_client, *m_settings).LockState());
 }
 

@@ -30,24 +30,21 @@ ClickGuard& KdCloudSysDataSamleFrame::Guard()
 void KdCloudSysDataSamleFrame::InitWindow()
 {
     InstallInputFieldFilter();
-    m_edit = Find<CEditUI>(InputDialog::EditTime);
-    m_tip = Find<CLabelUI>(InputDialog::LabTip);
-    BindKey(VK_F1, InputDialog::BtnOk, [this] { OnOk(); });
-    BindBackKey(Find<CButtonUI>(InputDialog::BtnCancel));
+    using namespace InputDialog;
+    using C = ControlBinding<KdCloudSysDataSamleFrame>;
+    static constexpr C kControls[] = {
+        C(EditTime).Into<&KdCloudSysDataSamleFrame::m_edit>().OnTextChanged(
+            &KdCloudSysDataSamleFrame::FilterPeriodText),
+        C(LabTip).Into<&KdCloudSysDataSamleFrame::m_tip>(),
+        C(BtnOk).Key(VK_F1).OnClick(&KdCloudSysDataSamleFrame::OnOk),
+        C(BtnCancel).Key(VK_F7).OnClickBack(),
+    };
+    BindControls(kControls);
     if (m_edit != nullptr) {
         m_edit->SetText(SystemSettingActions(*m_client, *m_settings).ReadPeriodText());
         m_edit->SetFocusBorderColor(kFocusBorderColour);
         m_edit->SetFocus();
     }
-}
-
-void KdCloudSysDataSamleFrame::Notify(TNotifyUI& msg)
-{
-    if (msg.sType == "textchanged" && msg.pSender != nullptr && msg.pSender == m_edit) {
-        FilterPeriodText();
-        return;
-    }
-    KdFrameBase::Notify(msg);
 }
 
 void KdCloudSysDataSamleFrame::FilterPeriodText()

@@ -16,7 +16,6 @@ public:
 
     DuiLib::LPCTSTR GetWindowClassName() const override { return "KdCloudSysDataSamleFrame"; }
     void InitWindow() override;
-    void Notify(DuiLib::TNotifyUI& msg) override;
 
     // The guard of the store button, shared by every copy of this dialog for
     // the life of the process.

@@ -25,10 +25,15 @@ ClickGuard& KdCloudSysFabrioFrame::Guard()
 void KdCloudSysFabrioFrame::InitWindow()
 {
     InstallInputFieldFilter();
-    m_edit = Find<CEditUI>(InputDialog::EditIp);
-    m_tip = Find<CLabelUI>(InputDialog::LabTip);
-    BindKey(VK_F1, InputDialog::BtnOk, [this] { OnOk(); });
-    BindBackKey(Find<CButtonUI>(InputDialog::BtnCancel));
+    using namespace InputDialog;
+    using C = ControlBinding<KdCloudSysFabrioFrame>;
+    static constexpr C kControls[] = {
+        C(EditIp).Into<&KdCloudSysFabrioFrame::m_edit>(),
+        C(LabTip).Into<&KdCloudSysFabrioFrame::m_tip>(),
+        C(BtnOk).Key(VK_F1).OnClick(&KdCloudSysFabrioFrame::OnOk),
+        C(BtnCancel).Key(VK_F7).OnClickBack(),
+    };
+    BindControls(kControls);
     if (m_edit != nullptr) {
         m_edit->SetText(SystemSettingActions::HostPart(m_client->CLIENT_REQ_GETIP()));
         m_edit->SetFocus();

@@ -25,12 +25,41 @@ DialogGeometry KdCloudSystemFrame::EntryGeometry(const std::string& model)
 void KdCloudSystemFrame::InitWindow()
 {
     using namespace SystemMenu;
-    BindKey(VK_F1, BtnLang, [this] { Open(m_language, "DataManageFrame"); });
-    BindKey(VK_F2, BtnIp, [this] { Open(m_address, "FabrioFrame"); });
-    BindKey(VK_F3, BtnData, [this] { Open(m_period, "dataSampleFrame"); });
-    BindKey(VK_F4, BtnAnalyse, [this] { Open(m_analysis, "setAnalyseFrame"); });
-    BindKey(VK_F5, BtnVersion, [this] { Open(m_lock, "KdCloudSetLockFrame"); });
-    BindBackKey(Find<CControlUI>(BtnBack));
+    using C = ControlBinding<KdCloudSystemFrame>;
+    static constexpr C kControls[] = {
+        C(BtnLang).Key(VK_F1).OnClick(&KdCloudSystemFrame::OpenLanguage),
+        C(BtnIp).Key(VK_F2).OnClick(&KdCloudSystemFrame::OpenAddress),
+        C(BtnData).Key(VK_F3).OnClick(&KdCloudSystemFrame::OpenPeriod),
+        C(BtnAnalyse).Key(VK_F4).OnClick(&KdCloudSystemFrame::OpenAnalysis),
+        C(BtnVersion).Key(VK_F5).OnClick(&KdCloudSystemFrame::OpenLock),
+        C(BtnBack).Key(VK_F7).OnClickBack(),
+    };
+    BindControls(kControls);
+}
+
+void KdCloudSystemFrame::OpenLanguage()
+{
+    Open(m_language, "DataManageFrame");
+}
+
+void KdCloudSystemFrame::OpenAddress()
+{
+    Open(m_address, "FabrioFrame");
+}
+
+void KdCloudSystemFrame::OpenPeriod()
+{
+    Open(m_period, "dataSampleFrame");
+}
+
+void KdCloudSystemFrame::OpenAnalysis()
+{
+    Open(m_analysis, "setAnalyseFrame");
+}
+
+void KdCloudSystemFrame::OpenLock()
+{
+    Open(m_lock, "KdCloudSetLockFrame");
 }
 
 template<typename Dialog> void KdCloudSystemFrame::Open(DialogSlot<Dialog>& slot, const char* windowName)

@@ -29,6 +29,11 @@ public:
     KdCloudSetLockFrame* LockDialog() const { return m_lock.Get(); }
 
 private:
+    void OpenLanguage();
+    void OpenAddress();
+    void OpenPeriod();
+    void OpenAnalysis();
+    void OpenLock();
     template<typename Dialog> void Open(DialogSlot<Dialog>& slot, const char* windowName);
 
     DialogSlot<KdCloudSysLangFrame> m_language;

@@ -8,7 +8,6 @@
 #include "toolkit/COptionUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/WinApi.h"
-#include "ui/framework/FindControl.h"
 #include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
 
@@ -45,34 +44,21 @@ SettingsPage::SettingsPage(CPaintManagerUI& pm, HWND window, AdapterClient& clie
     , m_actions(client, settings)
 {
     using namespace SettingsTab;
-    m_language = FindControl<CComboUI>(pm, CobLanguage);
-    m_address = FindControl<CEditUI>(pm, EditIp);
-    m_period = FindControl<CEditUI>(pm, EditTime);
-    m_analysisOn = FindControl<COptionUI>(pm, OptOpen);
-    m_analysisOff = FindControl<COptionUI>(pm, OptClose);
-    m_lock = FindControl<CCheckBoxUI>(pm, CkbLock);
-    m_controls = {
-        {CobLanguage, m_language},
-        {EditIp, m_address},
-        {BtnOk, pm.FindControl(BtnOk)},
-        {EditTime, m_period},
-        {BtnTok, pm.FindControl(BtnTok)},
-        {OptOpen, m_analysisOn},
-        {OptClose, m_analysisOff},
-        {CkbLock, m_lock},
-    };
+    using C = ControlBinding<SettingsPage>;
     // The options and the lock box act on "selectchanged", which the toolkit
     // sends after the click has changed them, so that the handler can set
     // them to what really happened.
-    m_routes = {
-        {{BtnOk, "click"}, &SettingsPage::SaveAddress},
-        {{BtnTok, "click"}, &SettingsPage::SavePeriod},
-        {{OptOpen, "selectchanged"}, &SettingsPage::ChooseAnalysisOn},
-        {{OptClose, "selectchanged"}, &SettingsPage::ChooseAnalysisOff},
-        {{CkbLock, "selectchanged"}, &SettingsPage::ToggleLock},
-        {{CobLanguage, "itemselect"}, &SettingsPage::ChooseLanguage},
-        {{EditTime, "textchanged"}, &SettingsPage::FilterPeriod},
+    static constexpr C kControls[] = {
+        C(CobLanguage).Into<&SettingsPage::m_language>().OnItemSelect(&SettingsPage::ChooseLanguage),
+        C(EditIp).Into<&SettingsPage::m_address>(),
+        C(BtnOk).OnClick(&SettingsPage::SaveAddress),
+        C(EditTime).Into<&SettingsPage::m_period>().OnTextChanged(&SettingsPage::FilterPeriod),
+        C(BtnTok).OnClick(&SettingsPage::SavePeriod),
+        C(OptOpen).Into<&SettingsPage::m_analysisOn>().OnSelectChanged(&SettingsPage::ChooseAnalysisOn),
+        C(OptClose).Into<&SettingsPage::m_analysisOff>().OnSelectChanged(&SettingsPage::ChooseAnalysisOff),
+        C(CkbLock).Into<&SettingsPage::m_lock>().OnSelectChanged(&SettingsPage::ToggleLock),
     };
+    m_router.Bind(*this, pm, kControls, nullptr);
 }
 
 void SettingsPage::Init()
@@ -98,19 +84,7 @@ void SettingsPage::Refresh()
 
 bool SettingsPage::Notify(TNotifyUI& msg)
 {
-    if (msg.pSender == nullptr) {
-        return false;
-    }
-    const std::string name = msg.pSender->GetName();
-    const auto control = m_controls.find(name);
-    if (control == m_controls.end() || control->second != msg.pSender) {
-        return false;
-    }
-    const auto route = m_routes.find({name, msg.sType});
-    if (route != m_routes.end()) {
-        (this->*route->second)();
-    }
-    return true;
+    return m_router.Notify(msg);
 }
 
 void SettingsPage::ShowLanguageResult(WPARAM outcome)

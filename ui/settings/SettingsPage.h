@@ -1,12 +1,11 @@
 #pragma once
 
 #include "toolkit/WinDefs.h"
+#include "ui/framework/ControlRouter.h"
 #include "ui/settings/SystemSettingActions.h"
 
 #include <functional>
-#include <map>
 #include <string>
-#include <utility>
 
 namespace DuiLib {
 class CCheckBoxUI;
@@ -63,10 +62,6 @@ public:
     void ShowLanguageResult(DuiLib::WPARAM outcome);
 
 private:
-    using Handler = void (SettingsPage::*)();
-    // A control's name and the event type that asks for an action.
-    using Route = std::pair<std::string, std::string>;
-
     void SaveAddress();
     void SavePeriod();
     void ChooseAnalysisOn();
@@ -93,6 +88,5 @@ private:
     DuiLib::COptionUI* m_analysisOn = nullptr;
     DuiLib::COptionUI* m_analysisOff = nullptr;
     DuiLib::CCheckBoxUI* m_lock = nullptr;
-    std::map<std::string, DuiLib::CControlUI*> m_controls;
-    std::map<Route, Handler> m_routes;
+    ControlRouter m_router;
 };

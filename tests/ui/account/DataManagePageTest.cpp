@@ -363,7 +363,7 @@ TEST_F(DataManagePageTest, OnlyThePagesOwnEventsAreTaken)
     UiDriver ui(host.GetHWND());
     TNotifyUI msg;
     msg.sType = "click";
-    msg.pSender = ui.Find("Lab_num");
+    msg.pSender = ui.Manager()->GetRoot();
     EXPECT_FALSE(host.page().Notify(msg));
     msg.pSender = ui.Find("CKB_MtC");
     EXPECT_TRUE(host.page().Notify(msg)) << "a click on a switch is the page's";

@@ -51,9 +51,15 @@ public:
         if (m_inputFields) {
             InstallInputFieldFilter();
         }
-        BindKey(VK_F1, "Btn_one", [this] { ++actions; });
-        BindBackKey(Find<CButtonUI>("Btn_back"));
+        using C = ControlBinding<TestFrame>;
+        static constexpr C kControls[] = {
+            C("Btn_one").Key(VK_F1).OnClick(&TestFrame::Act),
+            C("Btn_back").Key(VK_F7).OnClickBack(),
+        };
+        BindControls(kControls);
     }
+
+    void Act() { ++actions; }
 
     AdapterClient& Client() { return *m_client; }
 
