@@ -6,6 +6,7 @@
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/WinApi.h"
+#include "ui/framework/GatewayStatusReader.h"
 #include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
 
@@ -51,13 +52,24 @@ DataManagePage::DataManagePage(CPaintManagerUI& pm, HWND window, AdapterClient& 
 
 void DataManagePage::Refresh()
 {
+    GatewayStatus status;
+    GatewayStatusReader::ReadInterfaces(m_client, status);
+    GatewayStatusReader::ReadBackupAvailable(m_client, status);
+    if (status.backupAvailable) {
+        GatewayStatusReader::ReadBackup(m_client, status);
+    }
+    Show(status);
+}
+
+void DataManagePage::Show(const GatewayStatus& status)
+{
     for (CControlUI* control :
         {m_treeMtc, m_treeOpcUa, static_cast<CControlUI*>(m_mtcTip), static_cast<CControlUI*>(m_mtcStatus),
             static_cast<CControlUI*>(m_mtcNumberTip), static_cast<CControlUI*>(m_mtcNumber)}) {
         SetVisible(control, true);
     }
-    ShowServers();
-    ShowBackup();
+    ShowServers(status);
+    ShowBackup(status);
 }
 
 bool DataManagePage::Notify(TNotifyUI& msg)
@@ -65,46 +77,42 @@ bool DataManagePage::Notify(TNotifyUI& msg)
     return m_router.Notify(msg);
 }
 
-void DataManagePage::ShowServers()
+void DataManagePage::ShowServers(const GatewayStatus& status)
 {
-    if (!m_actions.ReadServers()) {
+    if (!status.interfacesRead) {
         SetText(m_mtcStatus, m_settings.Text(Abnormal));
         SetText(m_mtcNumber, std::string());
         return;
     }
-    const bool mtc = m_client.mtcRunning();
-    SetText(m_mtcStatus, mtc ? m_settings.Text(Normal) : std::string());
-    SetText(m_mtcNumber, mtc ? std::to_string(m_client.mtcNumber()) : std::string());
-    Check(m_mtcBox, mtc);
-    Check(m_opcUaBox, m_client.opcUaRunning());
+    SetText(m_mtcStatus, status.mtcRunning ? m_settings.Text(Normal) : std::string());
+    SetText(m_mtcNumber, status.mtcRunning ? std::to_string(status.mtcNumber) : std::string());
+    Check(m_mtcBox, status.mtcRunning);
+    Check(m_opcUaBox, status.opcUaRunning);
 }
 
-void DataManagePage::ShowBackup()
+void DataManagePage::ShowBackup(const GatewayStatus& status)
 {
-    m_backupAvailable = m_actions.BackupAvailable();
+    m_backupAvailable = status.backupAvailable;
     SetVisible(m_treeBackup, m_backupAvailable);
     SetVisible(m_tipBackup, m_backupAvailable);
     SetVisible(m_backupBox, m_backupAvailable);
     if (m_backupBox != nullptr) {
         m_backupBox->SetEnabled(m_backupAvailable);
     }
-    if (!m_backupAvailable) {
+    if (!m_backupAvailable || !status.backupRead) {
         return;
     }
-    const std::optional<BackupReadView> view = m_actions.ReadBackup();
-    if (!view) {
-        return;
-    }
-    if (view->backupOn) {
-        Check(m_backupBox, *view->backupOn);
+    const BackupReadView view = DataSwitchActions::ViewOf(status.backupValue, status.backupError);
+    if (view.backupOn) {
+        Check(m_backupBox, *view.backupOn);
         // A failed change shows its box unchecked through the selected image;
         // the state read from the adapter shows as it is again.
         if (m_backupBox != nullptr) {
             m_backupBox->SetSelectedImage(DataManageTab::CheckedImage);
         }
     }
-    if (view->tipRow) {
-        ShowTip(m_settings.Text(*view->tipRow), view->tipColour);
+    if (view.tipRow) {
+        ShowTip(m_settings.Text(*view.tipRow), view.tipColour);
     }
 }
 

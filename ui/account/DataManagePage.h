@@ -8,6 +8,7 @@
 #include <string>
 
 class UiSettings;
+struct GatewayStatus;
 
 namespace DuiLib {
 class CCheckBoxUI;
@@ -43,9 +44,11 @@ public:
         const UiSettings& settings, std::function<bool()> pressGate);
 
     // Reads the state of both servers (MTConnect with its number) and, when
-    // the device has a local backup, the backup's state, into the page. Without
-    // a backup its controls are hidden and its switch disabled.
+    // the device has a local backup, the backup's state, and shows them.
     void Refresh();
+    // Shows the servers and the backup as a status read found them. Without
+    // a backup its controls are hidden and its switch disabled.
+    void Show(const GatewayStatus& status);
 
     // Handles an event of one of the page's controls. Returns true when the
     // event came from one of them (whether or not it asked for an action).
@@ -57,8 +60,8 @@ public:
 private:
     using SwitchAction = void (DataManagePage::*)(bool wasOn);
 
-    void ShowServers();
-    void ShowBackup();
+    void ShowServers(const GatewayStatus& status);
+    void ShowBackup(const GatewayStatus& status);
 
     // A switch box has just changed its state on a click. A refused press
     // puts it back and, when `refreshWhenRefused`, asks the main window for a

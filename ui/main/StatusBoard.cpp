@@ -1,13 +1,11 @@
 #include "ui/main/StatusBoard.h"
 
-#include "link/AdapterClient.h"
 #include "toolkit/CCheckBoxUI.h"
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "ui/framework/FindControl.h"
 #include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
-#include "ui/main/StatusValues.h"
 
 using namespace DuiLib;
 
@@ -24,7 +22,6 @@ constexpr int kEnabled = 118;
 constexpr int kDisabled = 119;
 constexpr int kDisconnected = 123;
 constexpr int kConnected = 124;
-constexpr int kNormal = 137;
 constexpr int kCutOff = 205;
 
 void Check(CCheckBoxUI* box, bool checked)
@@ -43,9 +40,8 @@ void SetText(CLabelUI* label, const std::string& text)
 
 } // namespace
 
-StatusBoard::StatusBoard(CPaintManagerUI& pm, bool desktopFace, AdapterProbe adapterRunning)
+StatusBoard::StatusBoard(CPaintManagerUI& pm, bool desktopFace)
     : m_desktop(desktopFace)
-    , m_adapterProbe(std::move(adapterRunning))
 {
     for (int row = 0; row < kRowCount; ++row) {
         const StatusOverview::Row& names = StatusOverview::kRows[row];
@@ -56,25 +52,16 @@ StatusBoard::StatusBoard(CPaintManagerUI& pm, bool desktopFace, AdapterProbe ada
     if (m_desktop) {
         m_cloudSwitch = FindControl<CCheckBoxUI>(pm, RemotePage::CkbKdCloud);
         m_cloudState = FindControl<CLabelUI>(pm, RemotePage::LabNStatus);
-        m_mtcState = FindControl<CLabelUI>(pm, DataManageTab::LabMStatus);
-        m_mtcNumber = FindControl<CLabelUI>(pm, DataManageTab::LabNum);
-        m_mtcSwitch = FindControl<CCheckBoxUI>(pm, DataManageTab::CkbMtc);
-        m_opcUaSwitch = FindControl<CCheckBoxUI>(pm, DataManageTab::CkbOpcUa);
-        m_backupSwitch = FindControl<CCheckBoxUI>(pm, DataManageTab::CkbBackup);
+        m_driveSwitch = FindControl<CCheckBoxUI>(pm, DrivePage::CkbDisk);
+        m_remoteSwitch = FindControl<CCheckBoxUI>(pm, RemotePage::CkbRemote);
+        m_remoteOn = m_remoteSwitch != nullptr && m_remoteSwitch->IsSelected();
     }
 }
 
-std::string StatusBoard::Build(
-    AdapterClient& client, const UiSettings& settings, StatusValues& values, int remoteConnections)
+std::string StatusBoard::Show(const GatewayStatus& status, const UiSettings& settings)
 {
-    // The count arrives later as a pushed notice; the reply says nothing.
-    client.ADAPTERUI_REQ_STOPREMOTESUPPORT("get_current_listsize");
-    m_adapterRunning = m_adapterProbe();
-    values.adapterRunning = m_adapterRunning;
-    m_interfacesRead = false;
-
     std::string text;
-    if (!m_adapterRunning) {
+    if (!status.adapterRunning) {
         Show(Adapter, kDisconnected, &StatusColour::Red, settings);
         SetPlates(StatusColour::kPlateStopped);
         for (int row = Cloud; row < kRowCount; ++row) {
@@ -83,6 +70,8 @@ std::string StatusBoard::Build(
         if (m_cloudSwitch != nullptr) {
             m_cloudSwitch->SetEnabled(false);
         }
+        // Without the adapter nobody knows the cloud connection.
+        SetText(m_cloudState, settings.Text(kAbnormal));
         AppendLine(text, Adapter, settings);
         return text;
     }
@@ -97,115 +86,103 @@ std::string StatusBoard::Build(
     }
     AppendLine(text, Adapter, settings);
 
-    ReadCloud(client, settings);
+    ShowCloud(status, settings);
     AppendLine(text, Cloud, settings);
 
-    const bool supportConnected = remoteConnections > 0;
+    const bool supportConnected = status.remoteConnections > 0;
     Show(Remote, supportConnected ? kConnected : kDisconnected,
         supportConnected ? &StatusColour::Green : &StatusColour::Orange, settings);
     AppendLine(text, Remote, settings);
 
-    ReadDrive(client, settings);
+    ShowDrive(status, settings);
     AppendLine(text, Drive, settings);
 
-    ReadInterfaces(client, settings);
+    ShowInterfaces(status, settings);
     AppendLine(text, Mtc, settings);
     AppendLine(text, OpcUa, settings);
 
-    const bool backupShown = values.backupAvailable.load();
     if (m_rows[Backup].plate != nullptr) {
-        m_rows[Backup].plate->SetVisible(backupShown);
+        m_rows[Backup].plate->SetVisible(status.backupInOverview);
     }
-    if (backupShown) {
-        ReadBackup(client, settings);
+    if (status.backupInOverview) {
+        ShowBackup(status, settings);
         AppendLine(text, Backup, settings);
     }
     return text;
 }
 
-void StatusBoard::ReadCloud(AdapterClient& client, const UiSettings& settings)
+void StatusBoard::ShowSwitches()
+{
+    Check(m_cloudSwitch, m_cloudOn);
+    Check(m_driveSwitch, m_driveOn);
+    Check(m_remoteSwitch, m_remoteOn);
+}
+
+void StatusBoard::ShowCloud(const GatewayStatus& status, const UiSettings& settings)
 {
     // The remote page's connection text follows the same reply.
-    if (!client.CLIENT_REQ_INITMODE()) {
-        Show(Cloud, kAbnormal, &StatusColour::Red, settings);
-        SetText(m_cloudState, settings.Text(kAbnormal));
-        return;
-    }
-    const std::string mode = client.initMode();
-    if (mode == "ALL" || mode == "all") {
-        const bool connected = client.connected();
+    if (status.cloudRead && status.CloudInUse()) {
+        const bool connected = status.cloudConnected;
         Show(Cloud, connected ? kEnabled : kCutOff, connected ? &StatusColour::Green : &StatusColour::Red,
             settings);
         SetText(m_cloudState, settings.Text(connected ? kOnline : kCutOff));
-    } else if (mode == "mtc" || mode == "MTC") {
+        m_cloudOn = true;
+        ShowSwitches();
+    } else if (status.cloudRead && status.LocalOnly()) {
         Show(Cloud, kDisabled, &StatusColour::Grey, settings);
-        Check(m_cloudSwitch, false);
         SetText(m_cloudState, settings.Text(kOffline));
+        m_cloudOn = false;
+        ShowSwitches();
     } else {
         Show(Cloud, kAbnormal, &StatusColour::Red, settings);
         SetText(m_cloudState, settings.Text(kAbnormal));
     }
 }
 
-void StatusBoard::ReadDrive(AdapterClient& client, const UiSettings& settings)
+void StatusBoard::ShowDrive(const GatewayStatus& status, const UiSettings& settings)
 {
-    bool enabled = false;
-    std::string platform;
-    if (!client.CLIENT_REQ_PANSTATE(enabled, platform)) {
+    if (!status.driveRead) {
         return;
     }
-    if (!enabled) {
+    m_driveOn = status.driveEnabled;
+    ShowSwitches();
+    if (!status.driveEnabled) {
         Show(Drive, kDisabled, &StatusColour::Grey, settings);
         return;
     }
-    const std::string sync = client.CLIENT_REQ_PANALLSYNCSTATE();
     const StatusColours* colours = nullptr;
-    if (sync == "error") {
+    if (status.driveSync == "error") {
         colours = &StatusColour::Red;
-    } else if (sync == "running") {
+    } else if (status.driveSync == "running") {
         colours = &StatusColour::Green;
-    } else if (sync == "idle") {
+    } else if (status.driveSync == "idle") {
         colours = &StatusColour::Orange;
     }
     Show(Drive, kEnabled, colours, settings);
 }
 
-void StatusBoard::ReadInterfaces(AdapterClient& client, const UiSettings& settings)
+void StatusBoard::ShowInterfaces(const GatewayStatus& status, const UiSettings& settings)
 {
-    if (!client.UI_REQ_MTCANDOPCUASTATUS()) {
+    if (!status.interfacesRead) {
         return;
     }
-    m_interfacesRead = true;
-    if (client.mtcRunning()) {
-        Show(Mtc, kConnected, &StatusColour::Green, settings);
-        SetText(m_mtcState, settings.Text(kNormal));
-        SetText(m_mtcNumber, std::to_string(client.mtcNumber()));
-    } else {
-        Show(Mtc, kDisconnected, &StatusColour::Grey, settings);
-        SetText(m_mtcState, "");
-        SetText(m_mtcNumber, "");
-    }
-    Check(m_mtcSwitch, client.mtcRunning());
-    const bool opcUa = client.opcUaRunning();
-    Show(OpcUa, opcUa ? kEnabled : kDisabled, opcUa ? &StatusColour::Green : &StatusColour::Grey, settings);
-    Check(m_opcUaSwitch, opcUa);
+    Show(Mtc, status.mtcRunning ? kConnected : kDisconnected,
+        status.mtcRunning ? &StatusColour::Green : &StatusColour::Grey, settings);
+    Show(OpcUa, status.opcUaRunning ? kEnabled : kDisabled,
+        status.opcUaRunning ? &StatusColour::Green : &StatusColour::Grey, settings);
 }
 
-void StatusBoard::ReadBackup(AdapterClient& client, const UiSettings& settings)
+void StatusBoard::ShowBackup(const GatewayStatus& status, const UiSettings& settings)
 {
-    std::string error;
-    const bool read = client.CLIENT_REQ_BACKUP("READ", error);
-    if (read && client.backupValue() == "TRUE") {
-        if (error.empty()) {
+    if (status.backupRead && status.backupValue == "TRUE") {
+        if (status.backupError.empty()) {
             Show(Backup, kEnabled, &StatusColour::Green, settings);
-            Check(m_backupSwitch, true);
         } else {
             Show(Backup, kAbnormal, &StatusColour::Red, settings);
         }
         return;
     }
     Show(Backup, kDisabled, &StatusColour::Grey, settings);
-    Check(m_backupSwitch, false);
 }
 
 void StatusBoard::Show(Row row, int stateRow, const StatusColours* colours, const UiSettings& settings)

@@ -13,7 +13,6 @@
 #include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
 #include "ui/main/PageSwitchGate.h"
-#include "ui/main/StatusValues.h"
 
 #include <cstdlib>
 
@@ -48,6 +47,9 @@ VoDiviravEZUduru::VoDiviravEZUduru(KdZmqReceive& receiver)
               return m_hWnd != nullptr && DuiLib::PostMessage(m_hWnd, message, wParam, lParam) != FALSE;
           },
           m_settings->IsEnglish(), m_settings->IsNormal())
+    , m_statusReader([client = m_client] {
+        return client->options().AnyRunning({"KdCloudAdapter.exe", "ZuZorodid.exe"});
+    })
 {
 }
 
@@ -84,6 +86,9 @@ void VoDiviravEZUduru::InitWindow()
         C(OptDeviceDisk).OnSelectChanged(&VoDiviravEZUduru::ShowDriveTab),
         C(OptSystemSet).OnSelectChanged(&VoDiviravEZUduru::ShowSettingsTab),
         C(AnalyzePage::BtnTable).OnClick(&VoDiviravEZUduru::OpenAnalysisDialog),
+        C(RemotePage::CkbKdCloud).OnSelectChanged(&VoDiviravEZUduru::KeepSwitches),
+        C(RemotePage::CkbRemote).OnSelectChanged(&VoDiviravEZUduru::KeepSwitches),
+        C(DrivePage::CkbDisk).OnSelectChanged(&VoDiviravEZUduru::KeepSwitches),
         C(CloseBtn).OnClick(&VoDiviravEZUduru::HideWindow),
         C(BtnDevInfo).Key(VK_F1),
         C(BtnDataMag).Key(VK_F2).OnClick(&VoDiviravEZUduru::OpenDataManageDialog),
@@ -95,10 +100,7 @@ void VoDiviravEZUduru::InitWindow()
     };
     BindControls(kControls);
 
-    const AdapterLinkOptions& link = m_client->options();
-    m_status = std::make_unique<StatusBoard>(m_pm, m_settings->IsNormal(), [&link] {
-        return link.AnyRunning({"KdCloudAdapter.exe", "ZuZorodid.exe"});
-    });
+    m_status = std::make_unique<StatusBoard>(m_pm, m_settings->IsNormal());
     m_dashboard = std::make_unique<ChartDashboard>(m_pm);
     m_popups = std::make_unique<PopupPresenter>(m_hWnd);
 
@@ -243,14 +245,24 @@ LRESULT VoDiviravEZUduru::OnTimer(UINT id, BOOL& bHandled)
     return 0;
 }
 
-void VoDiviravEZUduru::RefreshStatus()
+std::string VoDiviravEZUduru::RefreshStatus()
 {
-    const std::string toolTip
-        = m_status->Build(*m_client, *m_settings, StatusValues::Shared(), m_listener.remoteListSize());
+    GatewayStatus status = m_statusReader.Read(*m_client, m_backupKnown);
+    status.remoteConnections = m_listener.remoteListSize();
+    m_backupKnown = status.backupAvailable;
+    const std::string toolTip = m_status->Show(status, *m_settings);
     if (m_tray != nullptr) {
         m_tray->Modify(toolTip);
     }
-    CheckBackupAvailable();
+    if (m_dataPage != nullptr) {
+        m_dataPage->Show(status);
+    }
+    return toolTip;
+}
+
+void VoDiviravEZUduru::KeepSwitches()
+{
+    m_status->ShowSwitches();
 }
 
 void VoDiviravEZUduru::CheckBackupAvailable()
@@ -258,12 +270,12 @@ void VoDiviravEZUduru::CheckBackupAvailable()
     // The desktop's data management page reads the same facts and shows them.
     if (m_dataPage != nullptr) {
         m_dataPage->Refresh();
-        StatusValues::Shared().backupAvailable = m_dataPage->BackupAvailable();
+        m_backupKnown = m_dataPage->BackupAvailable();
         return;
     }
-    std::string value;
-    const bool read = m_client->CLIENT_REQ_BACKUPENABLE(value);
-    StatusValues::Shared().backupAvailable = read && value != "N" && value != "n";
+    GatewayStatus status;
+    GatewayStatusReader::ReadBackupAvailable(*m_client, status);
+    m_backupKnown = status.backupAvailable;
 }
 
 void VoDiviravEZUduru::RefreshChartData()
@@ -318,7 +330,7 @@ void VoDiviravEZUduru::AddTrayIcon()
     });
     // The icon starts with the status as its tooltip, which also fills the
     // overview before the first tick.
-    m_tray->Add(m_status->Build(*m_client, *m_settings, StatusValues::Shared(), m_listener.remoteListSize()));
+    m_tray->Add(RefreshStatus());
 }
 
 void VoDiviravEZUduru::OnTrayLeftClick()

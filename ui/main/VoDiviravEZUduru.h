@@ -7,6 +7,7 @@
 #include "ui/charts/KdDataAnalyzeFrame.h"
 #include "ui/framework/CDialogBuilderCallbackEx.h"
 #include "ui/framework/DialogSlot.h"
+#include "ui/framework/GatewayStatusReader.h"
 #include "ui/framework/KdFrameBase.h"
 #include "ui/main/ChartDashboard.h"
 #include "ui/main/DevicePage.h"
@@ -92,15 +93,20 @@ private:
     void InitDesktopFace();
     void InitPanelFace();
 
-    // Timer work.
-    void RefreshStatus();
+    // Timer work. RefreshStatus reads the gateway's status once, shows it
+    // in the overview, the tray tooltip and the data management page, and
+    // returns the tooltip text.
+    std::string RefreshStatus();
     void RefreshChartData();
     void RefreshAccount();
     void ShowChartData();
     // Asks for the device and its chart data and shows them; what the
     // adapter does not answer leaves the data stored last.
     void FetchChartDataKeepingLast();
-    // Whether this device has a local backup, for the status overview.
+    // The cloud, drive and remote-support boxes switch nothing yet: a click
+    // leaves them showing the true state.
+    void KeepSwitches();
+    // Whether this device has a local backup, for the next status read.
     void CheckBackupAvailable();
 
     // Posted messages.
@@ -135,6 +141,9 @@ private:
     DeviceInfo m_device;
     ChartData m_chart;
     MemoryTrim m_memoryTrim;
+    GatewayStatusReader m_statusReader;
+    // Whether the device was last known to have a local backup.
+    bool m_backupKnown = false;
     std::unique_ptr<TrayIcon> m_tray;
     std::unique_ptr<PopupPresenter> m_popups;
     std::unique_ptr<StatusBoard> m_status;

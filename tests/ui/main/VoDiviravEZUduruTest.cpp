@@ -18,7 +18,6 @@
 #include "ui/framework/SkinTable.h"
 #include "ui/main/PageSwitchGate.h"
 #include "ui/main/StatusColours.h"
-#include "ui/main/StatusValues.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +46,6 @@ protected:
     {
         ASSERT_TRUE(skins.Found()) << skins.Folder();
         SetDesktop(desktop);
-        StatusValues::Shared().backupAvailable = false;
         Answer("CLIENT_REQ_DEVICEINFOLOCAL", {{"ID", "ADAPTER_REP_DEVICEINFOLOCAL"}, {"uuid", "dev-7"}});
         Answer("ADAPTERUI_REQ_CHARTDATA", json::parse(kChartReply));
         SetCloud("ALL", true);
@@ -241,7 +239,6 @@ TEST_F(MainWindowTest, BackupRowFollowsAvailabilityAndItsErrors)
     Tick(VoDiviravEZUduru::kStatusTimer);
     Tick(VoDiviravEZUduru::kStatusTimer);
     EXPECT_FALSE(ui.IsVisible("HLayout_Backup"));
-    EXPECT_FALSE(StatusValues::Shared().backupAvailable);
 }
 
 TEST_F(MainWindowTest, RemoteConnectionCountFromAPushTurnsTheRowGreen)
@@ -467,4 +464,88 @@ TEST_F(MainWindowTest, TrayExitDeletesTheQrImagesAndEndsWithExitCodeFour)
     EXPECT_EXIT(window->Tray()->Menu().actions().front()->trigger(), testing::ExitedWithCode(4), "");
     EXPECT_TRUE(QDir(QString::fromStdString(folder)).entryList({"*.bmp"}, QDir::Files).isEmpty());
     SetDriveRoot('C', "");
+}
+
+TEST_F(MainWindowTest, AStatusTickAsksEachQuestionOnceInTheAdaptersOrder)
+{
+    using Ids = std::vector<std::string>;
+    struct Case {
+        const char* model;
+        const char* backupEnable;
+        Ids expected;
+    };
+    const Ids front = {"ADAPTERUI_REQ_STOPREMOTESUPPORT", "CLIENT_REQ_INITMODE", "CLIENT_REQ_PANSTATE",
+        "CLIENT_REQ_PANALLSYNCSTATE", "UI_REQ_MTCANDOPCUASTATUS"};
+    const auto with = [&front](Ids tail) {
+        Ids ids = front;
+        ids.insert(ids.end(), tail.begin(), tail.end());
+        return ids;
+    };
+    const Case cases[] = {
+        {"Normal", "Y", with({"CLIENT_REQ_BACKUP", "CLIENT_REQ_BACKUPENABLE"})},
+        {"PX20", "Y", with({"CLIENT_REQ_BACKUP", "CLIENT_REQ_BACKUPENABLE"})},
+        {"Normal", "N", with({"CLIENT_REQ_BACKUPENABLE"})},
+        {"PX10", "N", with({"CLIENT_REQ_BACKUPENABLE"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.model) + " backup " + c.backupEnable);
+        adapter.ReplyBackupEnable(c.backupEnable);
+        UiDriver ui = Open(c.model, "English");
+        adapter.ClearRequests();
+        Tick(VoDiviravEZUduru::kStatusTimer);
+        EXPECT_EQ(adapter.RequestIds(), c.expected);
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, ABackupFoundDuringATickIsReadOnceAndShownOnThePageAtOnce)
+{
+    adapter.ReplyBackupEnable("N");
+    UiDriver ui = Open("Normal", "English");
+    ASSERT_TRUE(ui.Click("m_datamag"));
+    EXPECT_FALSE(ui.IsVisible("CKB_Backup"));
+    adapter.ReplyBackupEnable("Y");
+    adapter.ClearRequests();
+    Tick(VoDiviravEZUduru::kStatusTimer);
+    const std::vector<std::string> ids = adapter.RequestIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "CLIENT_REQ_BACKUP"), 1);
+    EXPECT_EQ(ids.back(), "CLIENT_REQ_BACKUP") << "read after the device was found to have a backup";
+    EXPECT_TRUE(ui.IsVisible("CKB_Backup"));
+    EXPECT_TRUE(ui.IsSelected("CKB_Backup"));
+    EXPECT_FALSE(ui.IsVisible("HLayout_Backup")) << "the overview shows the row from the next tick";
+}
+
+TEST_F(MainWindowTest, DesktopSwitchesShowTheTrueStateAndAClickChangesNothing)
+{
+    SetCloud("ALL", true);
+    SetDrive(false, "idle");
+    UiDriver ui = Open("Normal", "English");
+    Tick(VoDiviravEZUduru::kStatusTimer);
+    ASSERT_TRUE(ui.Click("m_remote"));
+    EXPECT_TRUE(ui.IsSelected("CKB_KdCloud")) << "the cloud is in use";
+    const bool remoteBefore = ui.IsSelected("CKB_Remote");
+    adapter.ClearRequests();
+    ui.Click("CKB_KdCloud");
+    ui.Click("CKB_Remote");
+    EXPECT_TRUE(ui.IsSelected("CKB_KdCloud"));
+    EXPECT_EQ(ui.IsSelected("CKB_Remote"), remoteBefore);
+    ASSERT_TRUE(ui.Click("m_devicedisk"));
+    ui.Click("CKB_Disk");
+    EXPECT_FALSE(ui.IsSelected("CKB_Disk")) << "the drive is switched off";
+    EXPECT_TRUE(adapter.RequestIds().empty());
+
+    SetCloud("mtc", true);
+    Tick(VoDiviravEZUduru::kStatusTimer);
+    EXPECT_FALSE(ui.IsSelected("CKB_KdCloud"));
+}
+
+TEST_F(MainWindowTest, TheRemotePageStopsSayingOnlineWhenTheAdapterStops)
+{
+    SetCloud("ALL", true);
+    UiDriver ui = Open("Normal", "English");
+    Tick(VoDiviravEZUduru::kStatusTimer);
+    EXPECT_EQ(ui.Text("Lab_nstatus"), "Online");
+    adapter.SetAdapterRunning(false);
+    Tick(VoDiviravEZUduru::kStatusTimer);
+    EXPECT_EQ(ui.Text("Lab_nstatus"), "Abnormal");
 }

@@ -1,0 +1,68 @@
+#include "ui/framework/GatewayStatusReader.h"
+
+#include "link/AdapterClient.h"
+
+GatewayStatusReader::GatewayStatusReader(AdapterProbe adapterRunning)
+    : m_adapterRunning(std::move(adapterRunning))
+{
+}
+
+GatewayStatus GatewayStatusReader::Read(AdapterClient& client, bool backupKnown) const
+{
+    GatewayStatus status;
+    client.ADAPTERUI_REQ_STOPREMOTESUPPORT("get_current_listsize");
+    status.adapterRunning = m_adapterRunning();
+    if (!status.adapterRunning) {
+        return status;
+    }
+
+    status.cloudRead = client.CLIENT_REQ_INITMODE();
+    if (status.cloudRead) {
+        status.cloudMode = client.initMode();
+        status.cloudConnected = client.connected();
+    }
+
+    std::string platform;
+    status.driveRead = client.CLIENT_REQ_PANSTATE(status.driveEnabled, platform);
+    if (status.driveRead && status.driveEnabled) {
+        status.driveSync = client.CLIENT_REQ_PANALLSYNCSTATE();
+    }
+
+    ReadInterfaces(client, status);
+
+    status.backupInOverview = backupKnown;
+    if (backupKnown) {
+        ReadBackup(client, status);
+    }
+    ReadBackupAvailable(client, status);
+    if (status.backupAvailable && !backupKnown) {
+        ReadBackup(client, status);
+    }
+    return status;
+}
+
+void GatewayStatusReader::ReadInterfaces(AdapterClient& client, GatewayStatus& status)
+{
+    status.interfacesRead = client.UI_REQ_MTCANDOPCUASTATUS();
+    if (status.interfacesRead) {
+        status.mtcRunning = client.mtcRunning();
+        status.mtcNumber = client.mtcNumber();
+        status.opcUaRunning = client.opcUaRunning();
+    }
+}
+
+void GatewayStatusReader::ReadBackupAvailable(AdapterClient& client, GatewayStatus& status)
+{
+    std::string value;
+    status.backupAvailable = client.CLIENT_REQ_BACKUPENABLE(value) && value != "N" && value != "n";
+}
+
+void GatewayStatusReader::ReadBackup(AdapterClient& client, GatewayStatus& status)
+{
+    status.backupError.clear();
+    status.backupRead = client.CLIENT_REQ_BACKUP("READ", status.backupError);
+    status.backupValue = status.backupRead ? client.backupValue() : std::string();
+    if (!status.backupRead) {
+        status.backupError.clear();
+    }
+}
