@@ -1,5 +1,7 @@
 #include "app/CrashDump.h"
 
+#include "platform/ThreadSignalStack.h"
+
 #include <atomic>
 #include <cstring>
 #include <execinfo.h>
@@ -17,7 +19,6 @@ constexpr size_t kFolderCapacity = 4096;
 // handler never allocates.
 char g_folder[kFolderCapacity];
 std::atomic<bool> g_crashing {false};
-alignas(16) char g_alternateStack[64 * 1024];
 
 // A fixed buffer that formats text without allocating, for use inside the
 // signal handler.
@@ -217,11 +218,9 @@ void InstallCrashHandler(const std::string& folder)
     ::backtrace(warmUp, 1);
 
     // A stack overflow leaves no stack for the handler: give the installing
-    // thread (the UI thread) an alternate one.
-    stack_t stack {};
-    stack.ss_sp = g_alternateStack;
-    stack.ss_size = sizeof g_alternateStack;
-    ::sigaltstack(&stack, nullptr);
+    // thread (the UI thread) an alternate one. It is never taken down, so
+    // that a crash while the process ends is reported too.
+    [[maybe_unused]] static const ThreadSignalStack* const installingThreadStack = new ThreadSignalStack;
 
     struct sigaction action { };
     action.sa_sigaction = HandleFatalSignal;

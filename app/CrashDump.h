@@ -10,7 +10,10 @@
 // "<folder>YYYY-MM-DDTHH-MM-SS_KdCloudAdapterUI_4.1.3.dmp", and holds the
 // signal, the faulting address, the faulting thread, a backtrace with
 // function names and the process's memory map (to symbolise addresses
-// offline).
+// offline). The handler runs on the thread's alternate signal stack, so that
+// a stack overflow is reported too: InstallCrashHandler gives the main thread
+// one, and every other thread the program starts makes its own with
+// ThreadSignalStack (platform/ThreadSignalStack.h).
 
 // Installs the handlers for SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT,
 // writing reports into `folder` (a directory with a trailing slash, or empty

@@ -124,6 +124,8 @@ int main(int argc, char* argv[])
         RaiseProgram(mainWindow);
         StartupReport::Raised(title);
     };
+    // The quit may run on the server's own thread while the window thread is
+    // stuck; std::_Exit ends the process from any thread.
     InstanceServer server(InstanceName(), {raise, [] { std::_Exit(kReplacedExitCode); }});
     server.Listen();
 

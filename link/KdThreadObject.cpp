@@ -1,5 +1,7 @@
 #include "link/KdThreadObject.h"
 
+#include "platform/ThreadSignalStack.h"
+
 KdThreadObject::~KdThreadObject()
 {
     m_running = false;
@@ -32,6 +34,7 @@ void KdThreadObject::Stop()
 
 void KdThreadObject::ThreadLoop()
 {
+    const ThreadSignalStack signalStack;
     while (m_running.load()) {
         if (!Run()) {
             break;

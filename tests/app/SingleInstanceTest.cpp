@@ -3,8 +3,10 @@
 #include "app/InstanceServer.h"
 
 #include <QCoreApplication>
+#include <QLocalSocket>
 #include <QThread>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,35 +14,45 @@
 
 namespace {
 
-// A running instance served from its own thread, so that the blocking client
-// calls of the test thread get their answers.
+using namespace std::chrono_literals;
+
+// A running instance in this process whose window thread is the test's
+// thread: what the server posts to it runs only when the test lets it
+// (RunPosted), never while the test waits in a blocking client call, as in
+// an instance whose window thread is busy.
 class ServedInstance {
 public:
-    explicit ServedInstance(const QString& name)
+    explicit ServedInstance(
+        const QString& name, std::chrono::milliseconds quitGrace = InstanceServer::kQuitGrace)
+        : m_server(name,
+            {[this] { ++raised; },
+                [this] {
+                    quitOnWindowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+                    ++quitRequests;
+                }},
+            quitGrace)
     {
-        m_thread.start();
-        m_server = std::make_unique<InstanceServer>(
-            name, InstanceServer::Handlers {[this] { ++raised; }, [this] { ++quitRequests; }});
-        m_server->moveToThread(&m_thread);
-        bool listening = false;
-        QMetaObject::invokeMethod(
-            m_server.get(), [&] { listening = m_server->Listen(); }, Qt::BlockingQueuedConnection);
-        EXPECT_TRUE(listening);
+        EXPECT_TRUE(m_server.Listen());
     }
-    ~ServedInstance()
+
+    static void RunPosted() { QCoreApplication::processEvents(); }
+
+    // Waits up to two seconds, without running what was posted, until the
+    // quit handler ran.
+    bool WaitForQuit() const
     {
-        QMetaObject::invokeMethod(
-            m_server.get(), [this] { m_server.reset(); }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
+        for (int i = 0; i < 2000 && quitRequests == 0; ++i) {
+            QThread::msleep(1);
+        }
+        return quitRequests > 0;
     }
 
     std::atomic<int> raised {0};
     std::atomic<int> quitRequests {0};
+    std::atomic<bool> quitOnWindowThread {false};
 
 private:
-    QThread m_thread;
-    std::unique_ptr<InstanceServer> m_server;
+    InstanceServer m_server;
 };
 
 QString UniqueName()
@@ -106,7 +118,10 @@ TEST(SingleInstance, RunningInstanceOfTheSameModelIsRaisedAndThisOneGivesWay)
     InstanceLock lock(LockPath());
     RunningInstance running(UniqueName());
     Recorded record;
-    EXPECT_EQ(SingleInstance(lock, running, RecordingPlatform(record)).Decide(false), 0);
+    EXPECT_EQ(SingleInstance(lock, running, RecordingPlatform(record)).Decide(false), 0)
+        << "the running instance answers while its window thread is busy";
+    EXPECT_EQ(served.raised, 0) << "the raise waits for the window thread";
+    ServedInstance::RunPosted();
     EXPECT_EQ(served.raised, 1);
     EXPECT_EQ(served.quitRequests, 0);
     EXPECT_FALSE(lock.Held());
@@ -120,10 +135,7 @@ TEST(SingleInstance, RunningInstanceOfAnotherModelIsEndedAndReplaced)
     Recorded record;
     EXPECT_EQ(SingleInstance(lock, running, RecordingPlatform(record)).Decide(true), std::nullopt);
     // The instance ends only after its answer is on its way.
-    for (int i = 0; i < 2000 && served.quitRequests == 0; ++i) {
-        QThread::msleep(1);
-    }
-    EXPECT_EQ(served.quitRequests, 1);
+    EXPECT_TRUE(served.WaitForQuit());
     EXPECT_EQ(record.sweeps, 1);
     EXPECT_EQ(record.sleeps, 1);
     EXPECT_TRUE(lock.Held());
@@ -162,4 +174,58 @@ TEST(RunningInstance, EndingAnInstanceThatIsGoneReportsAnErrorCode)
     }
     RunningInstance gone(UniqueName(), 200);
     EXPECT_NE(gone.Terminate(), 0u);
+}
+
+// The window thread ends the instance when it is free; when it is busy past
+// the grace period the serving thread does, and the window thread, getting
+// to its posted quit later, does not end it a second time.
+TEST(InstanceServer, QuitRunsOnceOnTheWindowThreadOrAfterTheGraceOnTheServingThread)
+{
+    {
+        ServedInstance free(UniqueName(), 1min);
+        ASSERT_EQ(RunningInstance(UniqueName()).Terminate(), 0u);
+        for (int i = 0; i < 2000 && free.quitRequests == 0; ++i) {
+            ServedInstance::RunPosted();
+            QThread::msleep(1);
+        }
+        EXPECT_EQ(free.quitRequests, 1);
+        EXPECT_TRUE(free.quitOnWindowThread);
+    }
+    {
+        ServedInstance busy(UniqueName(), 20ms);
+        ASSERT_EQ(RunningInstance(UniqueName()).Terminate(), 0u);
+        ASSERT_TRUE(busy.WaitForQuit());
+        EXPECT_FALSE(busy.quitOnWindowThread);
+        ServedInstance::RunPosted();
+        EXPECT_EQ(busy.quitRequests, 1);
+    }
+}
+
+TEST(InstanceServer, AnswersEachRequestOnItsOwnLineAndRefusesOthers)
+{
+    ServedInstance served(UniqueName());
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    const struct {
+        QByteArray request;
+        QByteArray answer;
+    } cases[] = {
+        {"pid\n", "ok " + pid + "\n"},
+        {"raise\n", "ok\n"},
+        {"  pid \n", "ok " + pid + "\n"},
+        {"restart\n", "error\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request.toStdString());
+        QLocalSocket socket;
+        socket.connectToServer(UniqueName());
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(c.request);
+        socket.flush();
+        while (!socket.canReadLine()) {
+            ASSERT_TRUE(socket.waitForReadyRead(2000));
+        }
+        EXPECT_EQ(socket.readLine(), c.answer);
+    }
+    ServedInstance::RunPosted();
+    EXPECT_EQ(served.raised, 1);
 }

@@ -1,4 +1,5 @@
 #include "ProgramProcess.h"
+#include "SilentAdapter.h"
 #include "StartupSandbox.h"
 #include "integration/SimProcess.h"
 #include "platform/FindProcessId.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <signal.h>
 #include <sstream>
 
@@ -17,6 +19,11 @@ namespace {
 // takes about a second.
 constexpr int kStartMs = 20000;
 constexpr int kGiveWayMs = 10000;
+// The window thread asks the adapter for the status every five seconds.
+constexpr int kSilentRequestMs = 15000;
+// A start with a model argument asks the adapter twice, each request timing
+// out after ten seconds when the adapter is silent.
+constexpr int kModelSwitchMs = 25000;
 
 const QByteArray kPainted = "painted";
 const QByteArray kRaised = "raised visible";
@@ -182,4 +189,55 @@ TEST(SingleInstanceStart, FrozenInstanceMakesTheSecondStartGiveWayWithoutHanging
     EXPECT_EQ(exitCode, 0) << second.ErrorOutput().toStdString();
     EXPECT_TRUE(first->Running());
     EXPECT_EQ(sandbox.ServingPid(), first->Pid());
+}
+
+namespace {
+
+// A running instance whose window thread waits on a silent adapter: each
+// test starts when a request of the instance lies unanswered.
+class BusyInstanceStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_first = StartFirst(m_sandbox);
+        m_silent.emplace(*m_adapter);
+        ASSERT_TRUE(m_silent->WaitForWaitingRequest(kSilentRequestMs))
+            << "the instance asks the adapter nothing";
+    }
+
+    const std::unique_ptr<SimProcess> m_adapter = AdapterWithPx10InEnglish();
+    StartupSandbox m_sandbox;
+    std::unique_ptr<ProgramProcess> m_first;
+    std::optional<SilentAdapter> m_silent;
+};
+
+} // namespace
+
+// The instance socket still answers at once: a newer start of the same model
+// gives way, and the raise is carried out when the window thread is free.
+TEST_F(BusyInstanceStart, SameModelGivesWayAtOnceAndTheRaiseFollowsWhenTheInstanceIsFree)
+{
+    ProgramProcess second(m_sandbox, {});
+    EXPECT_EQ(second.WaitForExit(kGiveWayMs), 0) << second.ErrorOutput().toStdString();
+    EXPECT_EQ(m_sandbox.ServingPid(), m_first->Pid());
+    ASSERT_FALSE(m_first->WaitForLine(kRaised, 0))
+        << "the window thread was not busy; the test proves nothing";
+
+    m_silent->Resume();
+    EXPECT_TRUE(m_first->WaitForLine(kRaised, kGiveWayMs)) << m_first->ErrorOutput().toStdString();
+    EXPECT_TRUE(m_first->Running());
+}
+
+// A newer start of another model ends the busy instance with exit code 4 and
+// then runs itself.
+TEST_F(BusyInstanceStart, OtherModelReplacesTheInstance)
+{
+    // The newer start asks the silent adapter for the model first and waits
+    // out both of its requests' time-outs before it turns to the instance.
+    ProgramProcess second(m_sandbox, {"PX20"});
+    EXPECT_EQ(m_first->WaitForExit(kModelSwitchMs + kGiveWayMs), 4) << m_first->ErrorOutput().toStdString();
+
+    m_silent->Resume();
+    ASSERT_TRUE(second.WaitForLine(kPainted, kStartMs)) << second.ErrorOutput().toStdString();
+    EXPECT_EQ(m_sandbox.ServingPid(), second.Pid());
 }
