@@ -58,6 +58,24 @@ BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
+BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, MessagePayload payload)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || !WindowRegistry::IsAlive(hWnd)) {
+        return FALSE;
+    }
+    // The queued call owns the payload: Qt destroys the call, and the payload
+    // with it, after running it or when it discards the call unrun.
+    QMetaObject::invokeMethod(
+        app,
+        [hWnd, uMsg, wParam, payload = std::move(payload)]() mutable {
+            MessagePayload::DeliveryScope scope(payload);
+            DeliverQueued(hWnd, uMsg, wParam, scope.Param());
+        },
+        Qt::QueuedConnection);
+    return TRUE;
+}
+
 void PostQuitMessage(int code)
 {
     QCoreApplication::exit(code);
