@@ -29,8 +29,9 @@ CControlUI* CollectAll(CControlUI* control, LPVOID data)
 
 template<typename T> bool AddUnique(std::vector<T*>& list, T* item)
 {
-    if (item == nullptr || std::find(list.begin(), list.end(), item) != list.end())
+    if (item == nullptr || std::find(list.begin(), list.end(), item) != list.end()) {
         return false;
+    }
     list.push_back(item);
     return true;
 }
@@ -38,8 +39,9 @@ template<typename T> bool AddUnique(std::vector<T*>& list, T* item)
 template<typename T> bool RemoveItem(std::vector<T*>& list, T* item)
 {
     auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end())
+    if (it == list.end()) {
         return false;
+    }
     list.erase(it);
     return true;
 }
@@ -56,8 +58,9 @@ CPaintManagerUI::CPaintManagerUI()
 CPaintManagerUI::~CPaintManagerUI()
 {
     if (auto* window = static_cast<NativeWindow*>(GetPaintWidget());
-        window != nullptr && window->PaintManager() == this)
+        window != nullptr && window->PaintManager() == this) {
         window->SetPaintManager(nullptr);
+    }
     RemoveAllTimers();
     m_pOverlay = nullptr;
     m_pOverlayOwner = nullptr;
@@ -66,19 +69,22 @@ CPaintManagerUI::~CPaintManagerUI()
     delete root;
     std::vector<CControlUI*> cleanup;
     cleanup.swap(m_delayedCleanup);
-    for (CControlUI* control : cleanup)
+    for (CControlUI* control : cleanup) {
         delete control;
+    }
 }
 
 void CPaintManagerUI::Init(HWND hWnd, LPCTSTR pstrName)
 {
     if (auto* previous = static_cast<NativeWindow*>(GetPaintWidget());
-        previous != nullptr && previous->PaintManager() == this)
+        previous != nullptr && previous->PaintManager() == this) {
         previous->SetPaintManager(nullptr);
+    }
     m_hWndPaint = hWnd;
     m_sName = pstrName != nullptr ? pstrName : "";
-    if (NativeWindow* window = WindowRegistry::Find(hWnd))
+    if (NativeWindow* window = WindowRegistry::Find(hWnd)) {
         window->SetPaintManager(this);
+    }
     m_bUpdateNeeded = true;
 }
 
@@ -96,8 +102,9 @@ QWidget* CPaintManagerUI::GetPaintWidget() const
 
 bool CPaintManagerUI::AttachDialog(CControlUI* pControl)
 {
-    if (pControl == nullptr)
+    if (pControl == nullptr) {
         return false;
+    }
     CloseOverlay();
     if (m_pRoot != nullptr) {
         CControlUI* old = m_pRoot;
@@ -115,8 +122,9 @@ bool CPaintManagerUI::AttachDialog(CControlUI* pControl)
 
 bool CPaintManagerUI::InitControls(CControlUI* pControl, CControlUI* pParent)
 {
-    if (pControl == nullptr)
+    if (pControl == nullptr) {
         return false;
+    }
     pControl->SetManager(this, pParent != nullptr ? pParent : pControl->GetParent(), true);
     return true;
 }
@@ -124,112 +132,137 @@ bool CPaintManagerUI::InitControls(CControlUI* pControl, CControlUI* pParent)
 void CPaintManagerUI::RegisterControl(CControlUI* pControl)
 {
     std::string name = pControl->GetName();
-    if (!name.empty())
+    if (!name.empty()) {
         m_names.emplace(std::move(name), pControl);
+    }
 }
 
 void CPaintManagerUI::RenameControl(CControlUI* pControl, const std::string& oldName)
 {
-    if (auto it = m_names.find(oldName); it != m_names.end() && it->second == pControl)
+    if (auto it = m_names.find(oldName); it != m_names.end() && it->second == pControl) {
         m_names.erase(it);
+    }
     RegisterControl(pControl);
 }
 
 void CPaintManagerUI::ReapObjects(CControlUI* pControl)
 {
-    if (pControl == nullptr)
+    if (pControl == nullptr) {
         return;
-    if (m_pFocus == pControl)
+    }
+    if (m_pFocus == pControl) {
         m_pFocus = nullptr;
-    if (m_pEventHover == pControl)
+    }
+    if (m_pEventHover == pControl) {
         m_pEventHover = nullptr;
-    if (m_pEventClick == pControl)
+    }
+    if (m_pEventClick == pControl) {
         m_pEventClick = nullptr;
-    if (m_pOverlay == pControl || m_pOverlayOwner == pControl)
+    }
+    if (m_pOverlay == pControl || m_pOverlayOwner == pControl) {
         CloseOverlay();
-    if (m_pRoot == pControl)
+    }
+    if (m_pRoot == pControl) {
         m_pRoot = nullptr;
+    }
     KillTimer(pControl);
-    if (auto it = m_names.find(pControl->GetName()); it != m_names.end() && it->second == pControl)
+    if (auto it = m_names.find(pControl->GetName()); it != m_names.end() && it->second == pControl) {
         m_names.erase(it);
-    for (auto& [group, members] : m_optionGroups)
+    }
+    for (auto& [group, members] : m_optionGroups) {
         RemoveItem(members, pControl);
+    }
 }
 
 void CPaintManagerUI::ReapSubtree(CControlUI* pControl)
 {
-    if (pControl == nullptr)
+    if (pControl == nullptr) {
         return;
+    }
     std::vector<CControlUI*> all;
     pControl->FindControl(CollectAll, &all, UIFIND_ALL);
-    for (CControlUI* control : all)
+    for (CControlUI* control : all) {
         ReapObjects(control);
+    }
 }
 
 bool CPaintManagerUI::IsInside(const CControlUI* control, const CControlUI* ancestor)
 {
     for (const CControlUI* c = control; c != nullptr; c = c->GetParent()) {
-        if (c == ancestor)
+        if (c == ancestor) {
             return true;
+        }
     }
     return false;
 }
 
 void CPaintManagerUI::ControlHidden(CControlUI* pControl)
 {
-    if (IsInside(m_pEventHover, pControl))
+    if (IsInside(m_pEventHover, pControl)) {
         m_pEventHover = nullptr;
-    if (IsInside(m_pEventClick, pControl))
+    }
+    if (IsInside(m_pEventClick, pControl)) {
         m_pEventClick = nullptr;
-    if (IsInside(m_pOverlayOwner, pControl))
+    }
+    if (IsInside(m_pOverlayOwner, pControl)) {
         CloseOverlay();
-    if (IsInside(m_pFocus, pControl))
+    }
+    if (IsInside(m_pFocus, pControl)) {
         SetFocus(nullptr);
+    }
 }
 
 void CPaintManagerUI::AddDelayedCleanup(CControlUI* pControl)
 {
-    if (pControl == nullptr)
+    if (pControl == nullptr) {
         return;
+    }
     m_delayedCleanup.push_back(pControl);
-    if (m_delayedCleanup.size() == 1 && QCoreApplication::instance() != nullptr)
+    if (m_delayedCleanup.size() == 1 && QCoreApplication::instance() != nullptr) {
         QMetaObject::invokeMethod(
             m_cleanupContext.get(), [this] { FlushDelayedCleanup(); }, Qt::QueuedConnection);
+    }
 }
 
 void CPaintManagerUI::FlushDelayedCleanup()
 {
     std::vector<CControlUI*> cleanup;
     cleanup.swap(m_delayedCleanup);
-    for (CControlUI* control : cleanup)
+    for (CControlUI* control : cleanup) {
         delete control;
+    }
 }
 
 bool CPaintManagerUI::AddOptionGroup(LPCTSTR pStrGroupName, CControlUI* pControl)
 {
-    if (pStrGroupName == nullptr)
+    if (pStrGroupName == nullptr) {
         return false;
+    }
     return AddUnique(m_optionGroups[pStrGroupName], pControl);
 }
 
 const std::vector<CControlUI*>* CPaintManagerUI::GetOptionGroup(LPCTSTR pStrGroupName) const
 {
-    if (pStrGroupName == nullptr)
+    if (pStrGroupName == nullptr) {
         return nullptr;
+    }
     auto it = m_optionGroups.find(pStrGroupName);
     return it == m_optionGroups.end() ? nullptr : &it->second;
 }
 
 void CPaintManagerUI::RemoveOptionGroup(LPCTSTR pStrGroupName, CControlUI* pControl)
 {
-    if (pStrGroupName == nullptr)
+    if (pStrGroupName == nullptr) {
         return;
+    }
     auto it = m_optionGroups.find(pStrGroupName);
-    if (it == m_optionGroups.end())
+    if (it == m_optionGroups.end()) {
         return;
+    }
     RemoveItem(it->second, pControl);
-    if (it->second.empty())
+    if (it->second.empty()) {
         m_optionGroups.erase(it);
+    }
 }
 
 bool CPaintManagerUI::SetTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse)
@@ -267,8 +300,9 @@ void CPaintManagerUI::SendNotify(TNotifyUI& Msg)
     Msg.ptMouse = m_ptLastMousePos;
     std::vector<INotifyUI*> notifiers = m_notifiers;
     for (INotifyUI* notifier : notifiers) {
-        if (std::find(m_notifiers.begin(), m_notifiers.end(), notifier) != m_notifiers.end())
+        if (std::find(m_notifiers.begin(), m_notifiers.end(), notifier) != m_notifiers.end()) {
             notifier->Notify(Msg);
+        }
     }
 }
 
@@ -304,16 +338,18 @@ bool CPaintManagerUI::RemoveMessageFilter(IMessageFilterUI* pFilter)
 
 CControlUI* CPaintManagerUI::FindControl(LPCTSTR pstrName) const
 {
-    if (pstrName == nullptr)
+    if (pstrName == nullptr) {
         return nullptr;
+    }
     auto it = m_names.find(pstrName);
     return it == m_names.end() ? nullptr : it->second;
 }
 
 CControlUI* CPaintManagerUI::FindSubControlByName(CControlUI* pParent, LPCTSTR pstrName) const
 {
-    if (pParent == nullptr || pstrName == nullptr)
+    if (pParent == nullptr || pstrName == nullptr) {
         return nullptr;
+    }
     return pParent->FindControl(FindByName, const_cast<char*>(pstrName), UIFIND_ALL);
 }
 

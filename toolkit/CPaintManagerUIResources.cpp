@@ -26,8 +26,9 @@ QFont MakeFont(LPCTSTR name, int size, bool bold, bool underline, bool italic)
 {
     QFont font;
     QStringList families;
-    if (name != nullptr && *name != '\0')
+    if (name != nullptr && *name != '\0') {
         families << AnsiToQString(name);
+    }
     families << QStringLiteral("WenQuanYi Micro Hei") << QStringLiteral("Noto Sans CJK SC")
              << QStringLiteral("Sans Serif");
     font.setFamilies(families);
@@ -52,12 +53,14 @@ HINSTANCE CPaintManagerUI::GetInstance()
 
 std::string CPaintManagerUI::GetInstancePath()
 {
-    if (QCoreApplication::instance() != nullptr)
+    if (QCoreApplication::instance() != nullptr) {
         return QCoreApplication::applicationDirPath().toStdString() + "/";
+    }
     char path[4096];
     ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (length <= 0)
+    if (length <= 0) {
         return "./";
+    }
     std::string exe(path, static_cast<size_t>(length));
     return exe.substr(0, exe.rfind('/') + 1);
 }
@@ -69,8 +72,9 @@ std::string CPaintManagerUI::GetCurrentPath()
 
 void CPaintManagerUI::SetCurrentPath(LPCTSTR pStrPath)
 {
-    if (pStrPath != nullptr)
+    if (pStrPath != nullptr) {
         QDir::setCurrent(QString::fromLocal8Bit(pStrPath));
+    }
 }
 
 void CPaintManagerUI::SetResourcePath(LPCTSTR pStrPath)
@@ -120,15 +124,19 @@ void CPaintManagerUI::AddSharedFont(
 QFont CPaintManagerUI::GetFont(int id) const
 {
     if (id >= 0) {
-        if (auto it = m_fonts.find(id); it != m_fonts.end())
+        if (auto it = m_fonts.find(id); it != m_fonts.end()) {
             return it->second;
-        if (auto it = SharedFonts().find(id); it != SharedFonts().end())
+        }
+        if (auto it = SharedFonts().find(id); it != SharedFonts().end()) {
             return it->second;
+        }
     }
-    if (auto it = m_fonts.find(0); it != m_fonts.end())
+    if (auto it = m_fonts.find(0); it != m_fonts.end()) {
         return it->second;
-    if (auto it = SharedFonts().find(0); it != SharedFonts().end())
+    }
+    if (auto it = SharedFonts().find(0); it != SharedFonts().end()) {
         return it->second;
+    }
     return GetDefaultFont();
 }
 
@@ -139,14 +147,16 @@ QImage CPaintManagerUI::GetImage(LPCTSTR bitmap) const
 
 void CPaintManagerUI::AddDefaultAttributeList(LPCTSTR pStrControlName, LPCTSTR pStrControlAttrList)
 {
-    if (pStrControlName != nullptr && pStrControlAttrList != nullptr)
+    if (pStrControlName != nullptr && pStrControlAttrList != nullptr) {
         m_defaultAttributes[pStrControlName] = pStrControlAttrList;
+    }
 }
 
 std::string CPaintManagerUI::GetDefaultAttributeList(LPCTSTR pStrControlName) const
 {
-    if (pStrControlName == nullptr)
+    if (pStrControlName == nullptr) {
         return {};
+    }
     auto it = m_defaultAttributes.find(pStrControlName);
     return it == m_defaultAttributes.end() ? std::string() : it->second;
 }
