@@ -17,12 +17,14 @@ bool IsAscii(std::string_view text)
 
 QString AnsiToQString(std::string_view ansi)
 {
-    if (IsAscii(ansi))
+    if (IsAscii(ansi)) {
         return QString::fromLatin1(ansi.data(), static_cast<qsizetype>(ansi.size()));
+    }
     thread_local QStringDecoder decoder("GBK");
     decoder.resetState();
-    if (!decoder.isValid())
+    if (!decoder.isValid()) {
         return QString::fromLatin1(ansi.data(), static_cast<qsizetype>(ansi.size()));
+    }
     return decoder.decode(QByteArrayView(ansi.data(), static_cast<qsizetype>(ansi.size())));
 }
 
@@ -45,8 +47,9 @@ std::string QStringToAnsi(const QString& text)
 
 std::string Utf8ToAnsiText(std::string_view utf8)
 {
-    if (IsAscii(utf8))
+    if (IsAscii(utf8)) {
         return std::string(utf8);
+    }
     return QStringToAnsi(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 

@@ -10,10 +10,12 @@ namespace {
 
 std::string_view Trim(std::string_view s)
 {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
         s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+    }
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) {
         s.remove_suffix(1);
+    }
     return s;
 }
 
@@ -22,12 +24,14 @@ std::string_view Trim(std::string_view s)
 int ParseInt(std::string_view value, int fallback)
 {
     value = Trim(value);
-    if (!value.empty() && value.front() == '+')
+    if (!value.empty() && value.front() == '+') {
         value.remove_prefix(1);
+    }
     int result = 0;
     auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), result);
-    if (ec != std::errc() || ptr == value.data())
+    if (ec != std::errc() || ptr == value.data()) {
         return fallback;
+    }
     return std::clamp(result, -kMaxNumber, kMaxNumber);
 }
 
@@ -37,8 +41,9 @@ std::vector<int> ParseInts(std::string_view value, size_t count)
     while (result.size() < count && !value.empty()) {
         size_t comma = value.find(',');
         result.push_back(ParseInt(value.substr(0, comma), 0));
-        if (comma == std::string_view::npos)
+        if (comma == std::string_view::npos) {
             break;
+        }
         value.remove_prefix(comma + 1);
     }
     result.resize(count, 0);
@@ -74,14 +79,17 @@ DWORD ParseColor(std::string_view value)
     } else {
         base = 10;
     }
-    if (value.empty())
+    if (value.empty()) {
         return 0;
+    }
     unsigned long long result = 0;
     auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), result, base);
-    if (ec != std::errc() || ptr != value.data() + value.size())
+    if (ec != std::errc() || ptr != value.data() + value.size()) {
         return 0;
-    if (base == 16 && value.size() == 6)
+    }
+    if (base == 16 && value.size() == 6) {
         result |= 0xFF000000ull;
+    }
     return static_cast<DWORD>(result & 0xFFFFFFFFull);
 }
 
@@ -90,28 +98,34 @@ std::vector<std::pair<std::string, std::string>> ParseAttributeList(std::string_
     std::vector<std::pair<std::string, std::string>> result;
     size_t i = 0;
     auto skipBlanks = [&] {
-        while (i < list.size() && std::isspace(static_cast<unsigned char>(list[i])))
+        while (i < list.size() && std::isspace(static_cast<unsigned char>(list[i]))) {
             ++i;
+        }
     };
     for (;;) {
         skipBlanks();
-        if (i >= list.size())
+        if (i >= list.size()) {
             break;
+        }
         size_t nameStart = i;
-        while (i < list.size() && list[i] != '=' && !std::isspace(static_cast<unsigned char>(list[i])))
+        while (i < list.size() && list[i] != '=' && !std::isspace(static_cast<unsigned char>(list[i]))) {
             ++i;
+        }
         std::string name(list.substr(nameStart, i - nameStart));
         skipBlanks();
-        if (name.empty() || i >= list.size() || list[i] != '=')
+        if (name.empty() || i >= list.size() || list[i] != '=') {
             break;
+        }
         ++i;
         skipBlanks();
-        if (i >= list.size() || (list[i] != '"' && list[i] != '\''))
+        if (i >= list.size() || (list[i] != '"' && list[i] != '\'')) {
             break;
+        }
         char quote = list[i++];
         size_t valueEnd = list.find(quote, i);
-        if (valueEnd == std::string_view::npos)
+        if (valueEnd == std::string_view::npos) {
             break;
+        }
         result.emplace_back(std::move(name), std::string(list.substr(i, valueEnd - i)));
         i = valueEnd + 1;
     }
@@ -125,20 +139,22 @@ UINT ParseTextAlign(std::string_view value, UINT current)
     while (!value.empty()) {
         size_t bar = value.find_first_of("|, ");
         std::string_view part = Trim(value.substr(0, bar));
-        if (part == "left")
+        if (part == "left") {
             current = (current & ~kHorizontal) | DT_LEFT;
-        else if (part == "center")
+        } else if (part == "center") {
             current = (current & ~kHorizontal) | DT_CENTER;
-        else if (part == "right")
+        } else if (part == "right") {
             current = (current & ~kHorizontal) | DT_RIGHT;
-        else if (part == "top")
+        } else if (part == "top") {
             current = (current & ~kVertical) | DT_TOP;
-        else if (part == "vcenter")
+        } else if (part == "vcenter") {
             current = (current & ~kVertical) | DT_VCENTER;
-        else if (part == "bottom")
+        } else if (part == "bottom") {
             current = (current & ~kVertical) | DT_BOTTOM;
-        if (bar == std::string_view::npos)
+        }
+        if (bar == std::string_view::npos) {
             break;
+        }
         value.remove_prefix(bar + 1);
     }
     return current;
@@ -146,11 +162,14 @@ UINT ParseTextAlign(std::string_view value, UINT current)
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
+    if (a.size() != b.size()) {
         return false;
+    }
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i]))
+            != std::tolower(static_cast<unsigned char>(b[i]))) {
             return false;
+        }
     }
     return true;
 }

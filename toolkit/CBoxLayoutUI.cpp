@@ -18,8 +18,9 @@ struct Axis {
     int CrossEnd(const RECT& r) const { return vertical ? r.right : r.bottom; }
     RECT Make(int mainStart, int mainSize, int crossStart, int crossSize) const
     {
-        if (vertical)
+        if (vertical) {
             return RECT {crossStart, mainStart, crossStart + crossSize, mainStart + mainSize};
+        }
         return RECT {mainStart, crossStart, mainStart + mainSize, crossStart + crossSize};
     }
     int ClampMain(const CControlUI* c, int v) const
@@ -48,8 +49,9 @@ int Limited(long long value)
 long long AlignOffset(long long available, long long used, bool centre, bool end)
 {
     long long free = std::max(0LL, available - used);
-    if (centre)
+    if (centre) {
         return free / 2;
+    }
     return end ? free : 0;
 }
 
@@ -66,8 +68,9 @@ void CBoxLayoutUI::SetPos(RECT rc, bool bNeedInvalidate)
     bool scrollBarShown = m_bVScroll && m_contentHeight > RectHeight(InnerRect());
     Arrange();
     // Showing or hiding the scroll bar changes the width children get.
-    if (m_bVScroll && scrollBarShown != (m_contentHeight > RectHeight(InnerRect())))
+    if (m_bVScroll && scrollBarShown != (m_contentHeight > RectHeight(InnerRect()))) {
         Arrange();
+    }
 }
 
 void CBoxLayoutUI::Arrange()
@@ -82,14 +85,16 @@ void CBoxLayoutUI::Arrange()
     int stretchCount = 0;
     int shown = 0;
     for (CControlUI* item : m_items) {
-        if (!item->IsVisible() || item->IsFloat())
+        if (!item->IsVisible() || item->IsFloat()) {
             continue;
+        }
         RECT pad = item->GetPadding();
         int size = axis.Main(item->EstimateSize(available));
-        if (size == 0)
+        if (size == 0) {
             ++stretchCount;
-        else
+        } else {
             fixedTotal += axis.ClampMain(item, size);
+        }
         fixedTotal += m_bVertical ? pad.top + pad.bottom : pad.left + pad.right;
         ++shown;
     }
@@ -108,14 +113,16 @@ void CBoxLayoutUI::Arrange()
     long long start = position;
     bool first = true;
     for (CControlUI* item : m_items) {
-        if (!item->IsVisible())
+        if (!item->IsVisible()) {
             continue;
+        }
         if (item->IsFloat()) {
             SetFloatPos(item);
             continue;
         }
-        if (!first)
+        if (!first) {
             position += m_iChildPadding;
+        }
         first = false;
         RECT pad = item->GetPadding();
         int padMainStart = m_bVertical ? pad.top : pad.left;
@@ -142,10 +149,11 @@ void CBoxLayoutUI::Arrange()
         item->SetPos(axis.Make(Limited(position), mainSize, crossStart, crossSize), false);
         position += mainSize + padMainEnd;
     }
-    if (m_bVertical)
+    if (m_bVertical) {
         m_contentHeight = Limited(position - start);
-    else
+    } else {
         m_contentHeight = RectHeight(inner);
+    }
 }
 
 } // namespace DuiLib

@@ -17,8 +17,9 @@ LPCTSTR CButtonUI::GetClass() const
 
 LPVOID CButtonUI::GetInterface(LPCTSTR pstrName)
 {
-    if (pstrName != nullptr && std::strcmp(pstrName, "Button") == 0)
+    if (pstrName != nullptr && std::strcmp(pstrName, "Button") == 0) {
         return this;
+    }
     return CLabelUI::GetInterface(pstrName);
 }
 
@@ -29,18 +30,21 @@ UINT CButtonUI::GetControlFlags() const
 
 bool CButtonUI::Activate()
 {
-    if (!CControlUI::Activate())
+    if (!CControlUI::Activate()) {
         return false;
-    if (m_pManager != nullptr)
+    }
+    if (m_pManager != nullptr) {
         m_pManager->SendNotify(this, "click");
+    }
     return true;
 }
 
 void CButtonUI::SetEnabled(bool bEnable)
 {
     CControlUI::SetEnabled(bEnable);
-    if (!bEnable)
+    if (!bEnable) {
         m_uButtonState &= ~(UISTATE_HOT | UISTATE_PUSHED | UISTATE_CAPTURED);
+    }
 }
 
 void CButtonUI::StoreImage(std::string& text, ImageAttribute& parsed, std::string_view image)
@@ -112,8 +116,9 @@ void CButtonUI::SetPushedBkColor(DWORD color)
 void CButtonUI::SetStateBits(UINT bits, bool on)
 {
     UINT state = on ? (m_uButtonState | bits) : (m_uButtonState & ~bits);
-    if (state == m_uButtonState)
+    if (state == m_uButtonState) {
         return;
+    }
     m_uButtonState = state;
     Invalidate();
 }
@@ -134,25 +139,29 @@ void CButtonUI::DoEvent(TEventUI& event)
         break;
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
-        if (IsEnabled() && PtInRect(m_rcItem, event.ptMouse))
+        if (IsEnabled() && PtInRect(m_rcItem, event.ptMouse)) {
             SetStateBits(UISTATE_PUSHED | UISTATE_CAPTURED, true);
+        }
         return;
     case UIEVENT_MOUSEMOVE:
-        if ((m_uButtonState & UISTATE_CAPTURED) != 0)
+        if ((m_uButtonState & UISTATE_CAPTURED) != 0) {
             SetStateBits(UISTATE_PUSHED, PtInRect(m_rcItem, event.ptMouse));
+        }
         return;
     case UIEVENT_BUTTONUP:
         if ((m_uButtonState & UISTATE_CAPTURED) != 0) {
             bool inside = PtInRect(m_rcItem, event.ptMouse);
             SetStateBits(UISTATE_PUSHED | UISTATE_CAPTURED, false);
             // Last: the click handler may remove this control.
-            if (inside)
+            if (inside) {
                 Activate();
+            }
         }
         return;
     case UIEVENT_MOUSEENTER:
-        if (IsEnabled())
+        if (IsEnabled()) {
             SetStateBits(UISTATE_HOT, true);
+        }
         return;
     case UIEVENT_MOUSELEAVE:
         SetStateBits(UISTATE_HOT, false);
@@ -165,43 +174,48 @@ void CButtonUI::DoEvent(TEventUI& event)
 
 void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
 {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    if (pstrName == nullptr || pstrValue == nullptr) {
         return;
+    }
     std::string_view name(pstrName);
     std::string_view value(pstrValue);
-    if (name == "normalimage")
+    if (name == "normalimage") {
         SetNormalImage(value);
-    else if (name == "hotimage")
+    } else if (name == "hotimage") {
         SetHotImage(value);
-    else if (name == "pushedimage")
+    } else if (name == "pushedimage") {
         SetPushedImage(value);
-    else if (name == "focusedimage")
+    } else if (name == "focusedimage") {
         SetFocusedImage(value);
-    else if (name == "disabledimage")
+    } else if (name == "disabledimage") {
         SetDisabledImage(value);
-    else if (name == "hottextcolor")
+    } else if (name == "hottextcolor") {
         SetHotTextColor(Attr::ParseColor(value));
-    else if (name == "pushedtextcolor")
+    } else if (name == "pushedtextcolor") {
         SetPushedTextColor(Attr::ParseColor(value));
-    else if (name == "focusedtextcolor")
+    } else if (name == "focusedtextcolor") {
         SetFocusedTextColor(Attr::ParseColor(value));
-    else if (name == "hotbkcolor")
+    } else if (name == "hotbkcolor") {
         SetHotBkColor(Attr::ParseColor(value));
-    else if (name == "pushedbkcolor")
+    } else if (name == "pushedbkcolor") {
         SetPushedBkColor(Attr::ParseColor(value));
-    else
+    } else {
         CLabelUI::SetAttribute(pstrName, pstrValue);
+    }
 }
 
 DWORD CButtonUI::CurrentTextColor() const
 {
     if (IsEnabled()) {
-        if ((m_uButtonState & UISTATE_PUSHED) != 0 && m_dwPushedTextColor != 0)
+        if ((m_uButtonState & UISTATE_PUSHED) != 0 && m_dwPushedTextColor != 0) {
             return m_dwPushedTextColor;
-        if ((m_uButtonState & UISTATE_HOT) != 0 && m_dwHotTextColor != 0)
+        }
+        if ((m_uButtonState & UISTATE_HOT) != 0 && m_dwHotTextColor != 0) {
             return m_dwHotTextColor;
-        if ((m_uButtonState & UISTATE_FOCUSED) != 0 && m_dwFocusedTextColor != 0)
+        }
+        if ((m_uButtonState & UISTATE_FOCUSED) != 0 && m_dwFocusedTextColor != 0) {
             return m_dwFocusedTextColor;
+        }
     }
     return CLabelUI::CurrentTextColor();
 }
@@ -209,10 +223,12 @@ DWORD CButtonUI::CurrentTextColor() const
 void CButtonUI::PaintBkColor(QPainter& painter)
 {
     DWORD color = 0;
-    if (IsEnabled() && (m_uButtonState & UISTATE_PUSHED) != 0)
+    if (IsEnabled() && (m_uButtonState & UISTATE_PUSHED) != 0) {
         color = m_dwPushedBkColor;
-    if (color == 0 && IsEnabled() && (m_uButtonState & UISTATE_HOT) != 0)
+    }
+    if (color == 0 && IsEnabled() && (m_uButtonState & UISTATE_HOT) != 0) {
         color = m_dwHotBkColor;
+    }
     if (color == 0) {
         CLabelUI::PaintBkColor(painter);
         return;
@@ -223,16 +239,18 @@ void CButtonUI::PaintBkColor(QPainter& painter)
 void CButtonUI::PaintStatusImage(QPainter& painter)
 {
     const ImageAttribute* image = nullptr;
-    if (!IsEnabled())
+    if (!IsEnabled()) {
         image = &m_disabledImage;
-    else if ((m_uButtonState & UISTATE_PUSHED) != 0)
+    } else if ((m_uButtonState & UISTATE_PUSHED) != 0) {
         image = &m_pushedImage;
-    else if ((m_uButtonState & UISTATE_HOT) != 0)
+    } else if ((m_uButtonState & UISTATE_HOT) != 0) {
         image = &m_hotImage;
-    else if ((m_uButtonState & UISTATE_FOCUSED) != 0)
+    } else if ((m_uButtonState & UISTATE_FOCUSED) != 0) {
         image = &m_focusedImage;
-    if (image != nullptr && DrawImage(painter, *image))
+    }
+    if (image != nullptr && DrawImage(painter, *image)) {
         return;
+    }
     DrawImage(painter, m_normalImage);
 }
 

@@ -42,43 +42,49 @@ void CComboDropUI::Open()
     int height = box.cy > 0 ? std::min(wanted, box.cy) : wanted;
     SIZE client = m_pManager != nullptr ? m_pManager->GetClientSize() : SIZE {0, 0};
     int top = combo.bottom;
-    if (top + height > client.cy && combo.top - height >= 0)
+    if (top + height > client.cy && combo.top - height >= 0) {
         top = combo.top - height;
-    else if (top + height > client.cy)
+    } else if (top + height > client.cy) {
         height = std::max(RowHeight() + 2, client.cy - top);
+    }
     m_rcItem = RECT {combo.left, top, combo.left + width, top + height};
     m_hot = m_owner->GetCurSel();
     m_first = std::clamp(m_hot - VisibleRows() + 1, 0, std::max(0, m_owner->GetCount() - VisibleRows()));
-    if (m_hot >= 0 && m_hot < m_first)
+    if (m_hot >= 0 && m_hot < m_first) {
         m_first = m_hot;
+    }
 }
 
 RECT CComboDropUI::RowRect(int index) const
 {
     int row = index - m_first;
-    if (index < 0 || index >= m_owner->GetCount() || row < 0 || row >= VisibleRows())
+    if (index < 0 || index >= m_owner->GetCount() || row < 0 || row >= VisibleRows()) {
         return {};
+    }
     int top = m_rcItem.top + 1 + row * RowHeight();
     return RECT {m_rcItem.left + 1, top, m_rcItem.right - 1, top + RowHeight()};
 }
 
 int CComboDropUI::RowAt(POINT pt) const
 {
-    if (!PtInRect(m_rcItem, pt))
+    if (!PtInRect(m_rcItem, pt)) {
         return -1;
+    }
     int row = m_first + (pt.y - m_rcItem.top - 1) / RowHeight();
     return row >= 0 && row < m_owner->GetCount() ? row : -1;
 }
 
 void CComboDropUI::SetHot(int row)
 {
-    if (row < 0 || row >= m_owner->GetCount() || row == m_hot)
+    if (row < 0 || row >= m_owner->GetCount() || row == m_hot) {
         return;
+    }
     m_hot = row;
-    if (m_hot < m_first)
+    if (m_hot < m_first) {
         m_first = m_hot;
-    else if (m_hot >= m_first + VisibleRows())
+    } else if (m_hot >= m_first + VisibleRows()) {
         m_first = m_hot - VisibleRows() + 1;
+    }
     Invalidate();
 }
 
@@ -86,8 +92,9 @@ void CComboDropUI::Choose(int row)
 {
     CComboUI* owner = m_owner;
     owner->ShowDropList(false);
-    if (row >= 0)
+    if (row >= 0) {
         owner->SelectItem(row, true, true);
+    }
 }
 
 void CComboDropUI::DoEvent(TEventUI& event)
@@ -97,8 +104,9 @@ void CComboDropUI::DoEvent(TEventUI& event)
         SetHot(RowAt(event.ptMouse));
         return;
     case UIEVENT_BUTTONUP:
-        if (int row = RowAt(event.ptMouse); row >= 0)
+        if (int row = RowAt(event.ptMouse); row >= 0) {
             Choose(row);
+        }
         return;
     case UIEVENT_SCROLLWHEEL: {
         int notches = static_cast<short>(HIWORD(event.wParam)) / 120;
@@ -107,14 +115,15 @@ void CComboDropUI::DoEvent(TEventUI& event)
         return;
     }
     case UIEVENT_KEYDOWN:
-        if (event.chKey == VK_UP)
+        if (event.chKey == VK_UP) {
             SetHot(m_hot - 1);
-        else if (event.chKey == VK_DOWN)
+        } else if (event.chKey == VK_DOWN) {
             SetHot(m_hot + 1);
-        else if (event.chKey == VK_RETURN)
+        } else if (event.chKey == VK_RETURN) {
             Choose(m_hot);
-        else if (event.chKey == VK_ESCAPE)
+        } else if (event.chKey == VK_ESCAPE) {
             m_owner->ShowDropList(false);
+        }
         return;
     default:
         return;
@@ -124,8 +133,9 @@ void CComboDropUI::DoEvent(TEventUI& event)
 void CComboDropUI::DoPaint(QPainter& painter, const RECT& rcPaint)
 {
     if (std::max(rcPaint.left, m_rcItem.left) >= std::min(rcPaint.right, m_rcItem.right)
-        || std::max(rcPaint.top, m_rcItem.top) >= std::min(rcPaint.bottom, m_rcItem.bottom))
+        || std::max(rcPaint.top, m_rcItem.top) >= std::min(rcPaint.bottom, m_rcItem.bottom)) {
         return;
+    }
     PaintBkColor(painter);
     const TListInfoUI& info = m_owner->GetListInfo();
     QFont font = m_pManager != nullptr ? m_pManager->GetFont(info.nFont) : CPaintManagerUI::GetDefaultFont();

@@ -42,10 +42,12 @@ LPCTSTR CComboUI::GetClass() const
 LPVOID CComboUI::GetInterface(LPCTSTR pstrName)
 {
     if (pstrName != nullptr) {
-        if (std::strcmp(pstrName, "Combo") == 0)
+        if (std::strcmp(pstrName, "Combo") == 0) {
             return this;
-        if (std::strcmp(pstrName, "IListOwner") == 0)
+        }
+        if (std::strcmp(pstrName, "IListOwner") == 0) {
             return static_cast<IListOwnerUI*>(this);
+        }
     }
     return CContainerUI::GetInterface(pstrName);
 }
@@ -57,8 +59,9 @@ UINT CComboUI::GetControlFlags() const
 
 bool CComboUI::AddAt(CControlUI* pControl, int iIndex)
 {
-    if (!CContainerUI::AddAt(pControl, iIndex))
+    if (!CContainerUI::AddAt(pControl, iIndex)) {
         return false;
+    }
     ListItemSupport::RowInserted(*this, this, iIndex, m_iCurSel);
     Invalidate();
     return true;
@@ -66,8 +69,9 @@ bool CComboUI::AddAt(CControlUI* pControl, int iIndex)
 
 bool CComboUI::RemoveAt(int iIndex, bool bDoNotDestroy)
 {
-    if (!CContainerUI::RemoveAt(iIndex, bDoNotDestroy))
+    if (!CContainerUI::RemoveAt(iIndex, bDoNotDestroy)) {
         return false;
+    }
     ListItemSupport::RowRemoved(*this, iIndex, m_iCurSel);
     return true;
 }
@@ -87,31 +91,38 @@ std::string CComboUI::GetText() const
 
 bool CComboUI::SelectItem(int iIndex, bool bTakeFocus, bool bTriggerEvent)
 {
-    if (iIndex < -1 || iIndex >= GetCount())
+    if (iIndex < -1 || iIndex >= GetCount()) {
         return false;
-    if (bTakeFocus)
+    }
+    if (bTakeFocus) {
         SetFocus();
-    if (iIndex == m_iCurSel)
+    }
+    if (iIndex == m_iCurSel) {
         return true;
+    }
     int old = m_iCurSel;
     ListItemSupport::MoveSelection(*this, m_iCurSel, iIndex);
     Invalidate();
-    if (bTriggerEvent && m_pManager != nullptr)
+    if (bTriggerEvent && m_pManager != nullptr) {
         m_pManager->SendNotify(this, "itemselect", static_cast<WPARAM>(iIndex), static_cast<LPARAM>(old));
+    }
     return true;
 }
 
 void CComboUI::ShowDropList(bool bShow)
 {
-    if (m_pManager == nullptr)
-        return;
-    if (!bShow) {
-        if (IsDropListShown())
-            m_pManager->CloseOverlay();
+    if (m_pManager == nullptr) {
         return;
     }
-    if (!IsEnabled() || GetCount() == 0)
+    if (!bShow) {
+        if (IsDropListShown()) {
+            m_pManager->CloseOverlay();
+        }
         return;
+    }
+    if (!IsEnabled() || GetCount() == 0) {
+        return;
+    }
     m_drop->SetManager(m_pManager, this, false);
     m_drop->Open();
     m_pManager->ShowOverlay(m_drop.get(), this);
@@ -143,16 +154,18 @@ void CComboUI::SetTextPadding(RECT rc)
 void CComboUI::SetEnabled(bool bEnable)
 {
     CContainerUI::SetEnabled(bEnable);
-    if (!bEnable)
+    if (!bEnable) {
         ShowDropList(false);
+    }
 }
 
 CControlUI* CComboUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags)
 {
     // The items live in the drop list, not in the box: for the mouse the box
     // is one control.
-    if ((uFlags & UIFIND_HITTEST) != 0)
+    if ((uFlags & UIFIND_HITTEST) != 0) {
         return CControlUI::FindControl(Proc, pData, uFlags);
+    }
     return CContainerUI::FindControl(Proc, pData, uFlags);
 }
 
@@ -166,8 +179,9 @@ void CComboUI::DoEvent(TEventUI& event)
     switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
-        if (IsEnabled())
+        if (IsEnabled()) {
             ShowDropList(!IsDropListShown());
+        }
         return;
     case UIEVENT_BUTTONUP:
     case UIEVENT_MOUSEMOVE:
@@ -178,12 +192,14 @@ void CComboUI::DoEvent(TEventUI& event)
         Invalidate();
         return;
     case UIEVENT_KEYDOWN:
-        if (!IsEnabled())
+        if (!IsEnabled()) {
             break;
+        }
         if (event.chKey == VK_UP || event.chKey == VK_DOWN) {
             int target = m_iCurSel + (event.chKey == VK_UP ? -1 : 1);
-            if (target >= 0 && target < GetCount())
+            if (target >= 0 && target < GetCount()) {
                 SelectItem(target, false, true);
+            }
             return;
         }
         if (event.chKey == VK_RETURN || event.chKey == VK_SPACE || event.chKey == VK_F4) {
@@ -214,21 +230,24 @@ void CComboUI::PaintArrow(QPainter& painter)
 void CComboUI::DoPaint(QPainter& painter, const RECT& rcPaint)
 {
     if (std::max(rcPaint.left, m_rcItem.left) >= std::min(rcPaint.right, m_rcItem.right)
-        || std::max(rcPaint.top, m_rcItem.top) >= std::min(rcPaint.bottom, m_rcItem.bottom))
+        || std::max(rcPaint.top, m_rcItem.top) >= std::min(rcPaint.bottom, m_rcItem.bottom)) {
         return;
+    }
     PaintBkColor(painter);
     PaintBkImage(painter);
     const ImageAttribute* image = &m_normalImage;
-    if (!IsEnabled() && !m_disabledImage.IsEmpty())
+    if (!IsEnabled() && !m_disabledImage.IsEmpty()) {
         image = &m_disabledImage;
-    else if (IsDropListShown() && !m_pushedImage.IsEmpty())
+    } else if (IsDropListShown() && !m_pushedImage.IsEmpty()) {
         image = &m_pushedImage;
-    else if (m_bHot && !m_hotImage.IsEmpty())
+    } else if (m_bHot && !m_hotImage.IsEmpty()) {
         image = &m_hotImage;
-    else if (IsFocused() && !m_focusedImage.IsEmpty())
+    } else if (IsFocused() && !m_focusedImage.IsEmpty()) {
         image = &m_focusedImage;
-    if (!DrawImage(painter, *image))
+    }
+    if (!DrawImage(painter, *image)) {
         PaintArrow(painter);
+    }
     std::string selected = GetText();
     if (!selected.empty()) {
         RECT rc {m_rcItem.left + m_rcTextPadding.left, m_rcItem.top + m_rcTextPadding.top,
@@ -245,34 +264,36 @@ void CComboUI::DoPaint(QPainter& painter, const RECT& rcPaint)
 
 void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
 {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    if (pstrName == nullptr || pstrValue == nullptr) {
         return;
+    }
     std::string_view name(pstrName);
     std::string_view value(pstrValue);
-    if (ListItemSupport::SetInfoAttribute(m_info, name, value))
+    if (ListItemSupport::SetInfoAttribute(m_info, name, value)) {
         Invalidate();
-    else if (name == "dropboxsize")
+    } else if (name == "dropboxsize") {
         SetDropBoxSize(Attr::ParseSize(value));
-    else if (name == "textpadding")
+    } else if (name == "textpadding") {
         SetTextPadding(Attr::ParseRect(value));
-    else if (name == "textcolor")
+    } else if (name == "textcolor") {
         SetTextColor(Attr::ParseColor(value));
-    else if (name == "disabledtextcolor")
+    } else if (name == "disabledtextcolor") {
         m_dwDisabledTextColor = Attr::ParseColor(value);
-    else if (name == "font")
+    } else if (name == "font") {
         SetFont(Attr::ParseInt(value, -1));
-    else if (name == "normalimage")
+    } else if (name == "normalimage") {
         m_normalImage = ImageAttribute::Parse(value);
-    else if (name == "hotimage")
+    } else if (name == "hotimage") {
         m_hotImage = ImageAttribute::Parse(value);
-    else if (name == "pushedimage")
+    } else if (name == "pushedimage") {
         m_pushedImage = ImageAttribute::Parse(value);
-    else if (name == "focusedimage")
+    } else if (name == "focusedimage") {
         m_focusedImage = ImageAttribute::Parse(value);
-    else if (name == "disabledimage")
+    } else if (name == "disabledimage") {
         m_disabledImage = ImageAttribute::Parse(value);
-    else
+    } else {
         CContainerUI::SetAttribute(pstrName, pstrValue);
+    }
 }
 
 } // namespace DuiLib

@@ -16,19 +16,23 @@ constexpr int kScrollBarWidth = 6;
 
 UINT ParseHorizontalAlign(std::string_view value)
 {
-    if (value.find("center") != std::string_view::npos)
+    if (value.find("center") != std::string_view::npos) {
         return DT_CENTER;
-    if (value.find("right") != std::string_view::npos)
+    }
+    if (value.find("right") != std::string_view::npos) {
         return DT_RIGHT;
+    }
     return DT_LEFT;
 }
 
 UINT ParseVerticalAlign(std::string_view value)
 {
-    if (value.find("vcenter") != std::string_view::npos || value.find("center") != std::string_view::npos)
+    if (value.find("vcenter") != std::string_view::npos || value.find("center") != std::string_view::npos) {
         return DT_VCENTER;
-    if (value.find("bottom") != std::string_view::npos)
+    }
+    if (value.find("bottom") != std::string_view::npos) {
         return DT_BOTTOM;
+    }
     return DT_TOP;
 }
 
@@ -40,8 +44,9 @@ CContainerUI::~CContainerUI()
 {
     std::vector<CControlUI*> items;
     items.swap(m_items);
-    for (CControlUI* item : items)
+    for (CControlUI* item : items) {
         delete item;
+    }
 }
 
 LPCTSTR CContainerUI::GetClass() const
@@ -52,8 +57,9 @@ LPCTSTR CContainerUI::GetClass() const
 LPVOID CContainerUI::GetInterface(LPCTSTR pstrName)
 {
     if (pstrName != nullptr
-        && (std::strcmp(pstrName, "Container") == 0 || std::strcmp(pstrName, "IContainer") == 0))
+        && (std::strcmp(pstrName, "Container") == 0 || std::strcmp(pstrName, "IContainer") == 0)) {
         return this;
+    }
     return CControlUI::GetInterface(pstrName);
 }
 
@@ -64,8 +70,9 @@ int CContainerUI::GetCount() const
 
 CControlUI* CContainerUI::GetItemAt(int iIndex) const
 {
-    if (iIndex < 0 || iIndex >= static_cast<int>(m_items.size()))
+    if (iIndex < 0 || iIndex >= static_cast<int>(m_items.size())) {
         return nullptr;
+    }
     return m_items[static_cast<size_t>(iIndex)];
 }
 
@@ -79,8 +86,9 @@ bool CContainerUI::SetItemIndex(CControlUI* pControl, int iIndex)
 {
     auto it = std::find(m_items.begin(), m_items.end(), pControl);
     int count = static_cast<int>(m_items.size());
-    if (it == m_items.end() || iIndex < 0 || iIndex >= count)
+    if (it == m_items.end() || iIndex < 0 || iIndex >= count) {
         return false;
+    }
     int current = static_cast<int>(it - m_items.begin());
     m_items.erase(m_items.begin() + current);
     m_items.insert(m_items.begin() + iIndex, pControl);
@@ -95,13 +103,15 @@ bool CContainerUI::Add(CControlUI* pControl)
 
 bool CContainerUI::AddAt(CControlUI* pControl, int iIndex)
 {
-    if (pControl == nullptr || iIndex < 0 || iIndex > static_cast<int>(m_items.size()))
+    if (pControl == nullptr || iIndex < 0 || iIndex > static_cast<int>(m_items.size())) {
         return false;
+    }
     m_items.insert(m_items.begin() + iIndex, pControl);
-    if (m_pManager != nullptr)
+    if (m_pManager != nullptr) {
         m_pManager->InitControls(pControl, this);
-    else
+    } else {
         pControl->SetManager(nullptr, this, false);
+    }
     pControl->SetInternVisible(IsVisible());
     NeedUpdate();
     return true;
@@ -110,29 +120,34 @@ bool CContainerUI::AddAt(CControlUI* pControl, int iIndex)
 void CContainerUI::DisposeChild(CControlUI* pControl, bool bDoNotDestroy)
 {
     CPaintManagerUI* manager = m_pManager;
-    if (manager != nullptr)
+    if (manager != nullptr) {
         manager->ReapSubtree(pControl);
+    }
     pControl->SetManager(nullptr, nullptr, false);
-    if (bDoNotDestroy || !m_bAutoDestroy)
+    if (bDoNotDestroy || !m_bAutoDestroy) {
         return;
-    if (manager != nullptr)
+    }
+    if (manager != nullptr) {
         manager->AddDelayedCleanup(pControl);
-    else
+    } else {
         delete pControl;
+    }
 }
 
 bool CContainerUI::Remove(CControlUI* pControl, bool bDoNotDestroy)
 {
     auto it = std::find(m_items.begin(), m_items.end(), pControl);
-    if (it == m_items.end())
+    if (it == m_items.end()) {
         return false;
+    }
     return RemoveAt(static_cast<int>(it - m_items.begin()), bDoNotDestroy);
 }
 
 bool CContainerUI::RemoveAt(int iIndex, bool bDoNotDestroy)
 {
-    if (iIndex < 0 || iIndex >= static_cast<int>(m_items.size()))
+    if (iIndex < 0 || iIndex >= static_cast<int>(m_items.size())) {
         return false;
+    }
     CControlUI* control = m_items[static_cast<size_t>(iIndex)];
     Invalidate();
     m_items.erase(m_items.begin() + iIndex);
@@ -146,8 +161,9 @@ void CContainerUI::RemoveAll()
     Invalidate();
     std::vector<CControlUI*> items;
     items.swap(m_items);
-    for (CControlUI* item : items)
+    for (CControlUI* item : items) {
         DisposeChild(item, false);
+    }
     m_scrollY = 0;
     NeedUpdate();
 }
@@ -179,8 +195,9 @@ void CContainerUI::SetChildVAlign(UINT uAlign)
 void CContainerUI::EnableVScroll(bool bEnable)
 {
     m_bVScroll = bEnable;
-    if (!bEnable)
+    if (!bEnable) {
         m_scrollY = 0;
+    }
     NeedUpdate();
 }
 
@@ -191,85 +208,101 @@ int CContainerUI::GetScrollRange() const
 
 void CContainerUI::SetScrollPos(int y)
 {
-    if (!m_bVScroll)
+    if (!m_bVScroll) {
         return;
+    }
     int clamped = std::clamp(y, 0, GetScrollRange());
-    if (clamped == m_scrollY)
+    if (clamped == m_scrollY) {
         return;
+    }
     m_scrollY = clamped;
     SetPos(m_rcItem, true);
 }
 
 void CContainerUI::EnsureVisible(CControlUI* pControl)
 {
-    if (!m_bVScroll || pControl == nullptr)
+    if (!m_bVScroll || pControl == nullptr) {
         return;
+    }
     RECT inner = InnerRect();
     RECT pos = pControl->GetPos();
-    if (pos.top < inner.top)
+    if (pos.top < inner.top) {
         SetScrollPos(m_scrollY - (inner.top - pos.top));
-    else if (pos.bottom > inner.bottom)
+    } else if (pos.bottom > inner.bottom) {
         SetScrollPos(m_scrollY + (pos.bottom - inner.bottom));
+    }
 }
 
 void CContainerUI::SetVisible(bool bVisible)
 {
-    if (m_bVisible == bVisible)
+    if (m_bVisible == bVisible) {
         return;
+    }
     CControlUI::SetVisible(bVisible);
-    for (CControlUI* item : m_items)
+    for (CControlUI* item : m_items) {
         item->SetInternVisible(IsVisible());
+    }
 }
 
 void CContainerUI::SetInternVisible(bool bVisible)
 {
     CControlUI::SetInternVisible(bVisible);
-    for (CControlUI* item : m_items)
+    for (CControlUI* item : m_items) {
         item->SetInternVisible(IsVisible());
+    }
 }
 
 void CContainerUI::SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool bInit)
 {
     CControlUI::SetManager(pManager, pParent, bInit);
-    for (CControlUI* item : m_items)
+    for (CControlUI* item : m_items) {
         item->SetManager(pManager, this, bInit);
+    }
 }
 
 CControlUI* CContainerUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags)
 {
-    if ((uFlags & UIFIND_VISIBLE) != 0 && !IsVisible())
+    if ((uFlags & UIFIND_VISIBLE) != 0 && !IsVisible()) {
         return nullptr;
-    if ((uFlags & UIFIND_ENABLED) != 0 && !IsEnabled())
+    }
+    if ((uFlags & UIFIND_ENABLED) != 0 && !IsEnabled()) {
         return nullptr;
+    }
     bool hitTest = (uFlags & UIFIND_HITTEST) != 0;
     const auto* point = static_cast<const POINT*>(pData);
-    if (hitTest && !PtInRect(m_rcItem, *point))
+    if (hitTest && !PtInRect(m_rcItem, *point)) {
         return nullptr;
+    }
     if ((uFlags & UIFIND_ME_FIRST) != 0 && (!hitTest || m_bMouseEnabled)) {
-        if (CControlUI* found = Proc(this, pData))
+        if (CControlUI* found = Proc(this, pData)) {
             return found;
+        }
     }
     if (!hitTest || m_bMouseChildEnabled) {
         RECT inner = InnerRect();
         auto visit = [&](CControlUI* item) -> CControlUI* {
-            if (hitTest && !item->IsFloat() && !PtInRect(inner, *point))
+            if (hitTest && !item->IsFloat() && !PtInRect(inner, *point)) {
                 return nullptr;
+            }
             return item->FindControl(Proc, pData, uFlags);
         };
         if ((uFlags & UIFIND_TOP_FIRST) != 0) {
             for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-                if (CControlUI* found = visit(*it))
+                if (CControlUI* found = visit(*it)) {
                     return found;
+                }
             }
         } else {
             for (CControlUI* item : m_items) {
-                if (CControlUI* found = visit(item))
+                if (CControlUI* found = visit(item)) {
                     return found;
+                }
             }
         }
     }
-    if ((uFlags & UIFIND_ME_FIRST) != 0 || (hitTest && !m_bMouseEnabled))
+    if ((uFlags & UIFIND_ME_FIRST) != 0 || (hitTest && !m_bMouseEnabled)) {
         return nullptr;
+    }
     return Proc(this, pData);
 }
 
@@ -280,8 +313,9 @@ RECT CContainerUI::InnerRect() const
     rc.top += m_rcInset.top;
     rc.right -= m_rcInset.right;
     rc.bottom -= m_rcInset.bottom;
-    if (m_bVScroll && m_contentHeight > RectHeight(rc))
+    if (m_bVScroll && m_contentHeight > RectHeight(rc)) {
         rc.right -= kScrollBarWidth;
+    }
     rc.right = std::max(rc.right, rc.left);
     rc.bottom = std::max(rc.bottom, rc.top);
     return rc;
@@ -303,8 +337,9 @@ void CContainerUI::SetPos(RECT rc, bool bNeedInvalidate)
     RECT inner = InnerRect();
     int height = 0;
     for (CControlUI* item : m_items) {
-        if (!item->IsVisible())
+        if (!item->IsVisible()) {
             continue;
+        }
         if (item->IsFloat()) {
             SetFloatPos(item);
             continue;
@@ -328,8 +363,9 @@ void CContainerUI::DoPaint(QPainter& painter, const RECT& rcPaint)
 {
     RECT clip {std::max(rcPaint.left, m_rcItem.left), std::max(rcPaint.top, m_rcItem.top),
         std::min(rcPaint.right, m_rcItem.right), std::min(rcPaint.bottom, m_rcItem.bottom)};
-    if (IsRectEmpty(clip))
+    if (IsRectEmpty(clip)) {
         return;
+    }
     PaintBkColor(painter);
     PaintBkImage(painter);
     PaintStatusImage(painter);
@@ -339,14 +375,17 @@ void CContainerUI::DoPaint(QPainter& painter, const RECT& rcPaint)
         painter.setClipRect(QRect(clip.left, clip.top, RectWidth(clip), RectHeight(clip)), Qt::IntersectClip);
         RECT inner = InnerRect();
         for (CControlUI* item : m_items) {
-            if (!item->IsVisible())
+            if (!item->IsVisible()) {
                 continue;
+            }
             const RECT& pos = item->GetPos();
             if (pos.right <= clip.left || pos.left >= clip.right || pos.bottom <= clip.top
-                || pos.top >= clip.bottom)
+                || pos.top >= clip.bottom) {
                 continue;
-            if (!item->IsFloat() && (pos.bottom <= inner.top || pos.top >= inner.bottom))
+            }
+            if (!item->IsFloat() && (pos.bottom <= inner.top || pos.top >= inner.bottom)) {
                 continue;
+            }
             item->DoPaint(painter, clip);
         }
         painter.restore();
@@ -359,8 +398,9 @@ void CContainerUI::PaintScrollBar(QPainter& painter)
 {
     RECT inner = InnerRect();
     int view = RectHeight(inner);
-    if (!m_bVScroll || m_contentHeight <= view || view <= 0)
+    if (!m_bVScroll || m_contentHeight <= view || view <= 0) {
         return;
+    }
     int thumb = std::max(16, view * view / m_contentHeight);
     int top = inner.top + (view - thumb) * m_scrollY / std::max(1, GetScrollRange());
     painter.fillRect(QRect(inner.right, inner.top, kScrollBarWidth, view), QColor(0, 0, 0, 20));
@@ -379,24 +419,26 @@ void CContainerUI::DoEvent(TEventUI& event)
 
 void CContainerUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
 {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    if (pstrName == nullptr || pstrValue == nullptr) {
         return;
+    }
     std::string_view name(pstrName);
     std::string_view value(pstrValue);
-    if (name == "inset")
+    if (name == "inset") {
         SetInset(Attr::ParseRect(value));
-    else if (name == "childpadding")
+    } else if (name == "childpadding") {
         SetChildPadding(Attr::ParseInt(value));
-    else if (name == "childalign")
+    } else if (name == "childalign") {
         SetChildAlign(ParseHorizontalAlign(value));
-    else if (name == "childvalign")
+    } else if (name == "childvalign") {
         SetChildVAlign(ParseVerticalAlign(value));
-    else if (name == "mousechild")
+    } else if (name == "mousechild") {
         SetMouseChildEnabled(Attr::ParseBool(value));
-    else if (name == "vscrollbar")
+    } else if (name == "vscrollbar") {
         EnableVScroll(Attr::ParseBool(value));
-    else
+    } else {
         CControlUI::SetAttribute(pstrName, pstrValue);
+    }
 }
 
 } // namespace DuiLib

@@ -31,8 +31,9 @@ CControlUI::CControlUI() = default;
 
 CControlUI::~CControlUI()
 {
-    if (m_pManager != nullptr)
+    if (m_pManager != nullptr) {
         m_pManager->ReapObjects(this);
+    }
 }
 
 LPCTSTR CControlUI::GetClass() const
@@ -42,8 +43,9 @@ LPCTSTR CControlUI::GetClass() const
 
 LPVOID CControlUI::GetInterface(LPCTSTR pstrName)
 {
-    if (pstrName != nullptr && std::strcmp(pstrName, "Control") == 0)
+    if (pstrName != nullptr && std::strcmp(pstrName, "Control") == 0) {
         return this;
+    }
     return nullptr;
 }
 
@@ -54,18 +56,21 @@ UINT CControlUI::GetControlFlags() const
 
 void CControlUI::SetName(std::string_view name)
 {
-    if (name == m_sName)
+    if (name == m_sName) {
         return;
+    }
     std::string old = m_sName;
     m_sName = std::string(name);
-    if (m_pManager != nullptr)
+    if (m_pManager != nullptr) {
         m_pManager->RenameControl(this, old);
+    }
 }
 
 void CControlUI::SetText(std::string_view text)
 {
-    if (text == m_sText)
+    if (text == m_sText) {
         return;
+    }
     m_sText = std::string(text);
     m_textShown = AnsiToQString(m_sText);
     Invalidate();
@@ -73,32 +78,36 @@ void CControlUI::SetText(std::string_view text)
 
 void CControlUI::SetBkColor(DWORD dwBackColor)
 {
-    if (m_dwBackColor == dwBackColor)
+    if (m_dwBackColor == dwBackColor) {
         return;
+    }
     m_dwBackColor = dwBackColor;
     Invalidate();
 }
 
 void CControlUI::SetBkColor2(DWORD dwBackColor)
 {
-    if (m_dwBackColor2 == dwBackColor)
+    if (m_dwBackColor2 == dwBackColor) {
         return;
+    }
     m_dwBackColor2 = dwBackColor;
     Invalidate();
 }
 
 void CControlUI::SetBorderColor(DWORD dwBorderColor)
 {
-    if (m_dwBorderColor == dwBorderColor)
+    if (m_dwBorderColor == dwBorderColor) {
         return;
+    }
     m_dwBorderColor = dwBorderColor;
     Invalidate();
 }
 
 void CControlUI::SetFocusBorderColor(DWORD dwBorderColor)
 {
-    if (m_dwFocusBorderColor == dwBorderColor)
+    if (m_dwFocusBorderColor == dwBorderColor) {
         return;
+    }
     m_dwFocusBorderColor = dwBorderColor;
     Invalidate();
 }
@@ -117,8 +126,9 @@ void CControlUI::SetBorderRound(SIZE cxyRound)
 
 void CControlUI::SetBkImage(std::string_view image)
 {
-    if (image == m_sBkImage)
+    if (image == m_sBkImage) {
         return;
+    }
     m_sBkImage = std::string(image);
     m_bkImage = ImageAttribute::Parse(m_sBkImage);
     Invalidate();
@@ -126,16 +136,20 @@ void CControlUI::SetBkImage(std::string_view image)
 
 void CControlUI::SetPos(RECT rc, bool bNeedInvalidate)
 {
-    if (rc.right < rc.left)
+    if (rc.right < rc.left) {
         rc.right = rc.left;
-    if (rc.bottom < rc.top)
+    }
+    if (rc.bottom < rc.top) {
         rc.bottom = rc.top;
-    if (bNeedInvalidate && !(rc == m_rcItem))
+    }
+    if (bNeedInvalidate && !(rc == m_rcItem)) {
         Invalidate();
+    }
     m_rcItem = rc;
     m_bUpdateNeeded = false;
-    if (bNeedInvalidate)
+    if (bNeedInvalidate) {
         Invalidate();
+    }
 }
 
 void CControlUI::SetPadding(RECT rcPadding)
@@ -188,8 +202,9 @@ void CControlUI::SetMaxHeight(int cy)
 
 void CControlUI::SetFloat(bool bFloat)
 {
-    if (m_bFloat == bFloat)
+    if (m_bFloat == bFloat) {
         return;
+    }
     m_bFloat = bFloat;
     NeedParentUpdate();
 }
@@ -201,12 +216,14 @@ SIZE CControlUI::EstimateSize(SIZE)
 
 void CControlUI::SetVisible(bool bVisible)
 {
-    if (m_bVisible == bVisible)
+    if (m_bVisible == bVisible) {
         return;
+    }
     bool wasVisible = IsVisible();
     m_bVisible = bVisible;
-    if (wasVisible && !IsVisible() && m_pManager != nullptr)
+    if (wasVisible && !IsVisible() && m_pManager != nullptr) {
         m_pManager->ControlHidden(this);
+    }
     NeedParentUpdate();
 }
 
@@ -214,24 +231,28 @@ void CControlUI::SetInternVisible(bool bVisible)
 {
     bool wasVisible = IsVisible();
     m_bInternVisible = bVisible;
-    if (wasVisible && !IsVisible() && m_pManager != nullptr)
+    if (wasVisible && !IsVisible() && m_pManager != nullptr) {
         m_pManager->ControlHidden(this);
+    }
 }
 
 void CControlUI::SetEnabled(bool bEnable)
 {
-    if (m_bEnabled == bEnable)
+    if (m_bEnabled == bEnable) {
         return;
+    }
     m_bEnabled = bEnable;
-    if (!bEnable && m_pManager != nullptr)
+    if (!bEnable && m_pManager != nullptr) {
         m_pManager->ControlHidden(this);
+    }
     Invalidate();
 }
 
 void CControlUI::SetFocus()
 {
-    if (m_pManager != nullptr)
+    if (m_pManager != nullptr) {
         m_pManager->SetFocus(this);
+    }
 }
 
 bool CControlUI::Activate()
@@ -251,35 +272,41 @@ void CControlUI::SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool
 
 CControlUI* CControlUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags)
 {
-    if ((uFlags & UIFIND_VISIBLE) != 0 && !IsVisible())
+    if ((uFlags & UIFIND_VISIBLE) != 0 && !IsVisible()) {
         return nullptr;
-    if ((uFlags & UIFIND_ENABLED) != 0 && !IsEnabled())
+    }
+    if ((uFlags & UIFIND_ENABLED) != 0 && !IsEnabled()) {
         return nullptr;
+    }
     if ((uFlags & UIFIND_HITTEST) != 0
-        && (!m_bMouseEnabled || !PtInRect(m_rcItem, *static_cast<const POINT*>(pData))))
+        && (!m_bMouseEnabled || !PtInRect(m_rcItem, *static_cast<const POINT*>(pData)))) {
         return nullptr;
+    }
     return Proc(this, pData);
 }
 
 void CControlUI::Invalidate()
 {
-    if (m_pManager != nullptr && IsVisible())
+    if (m_pManager != nullptr && IsVisible()) {
         m_pManager->Invalidate(m_rcItem);
+    }
 }
 
 void CControlUI::NeedUpdate()
 {
     m_bUpdateNeeded = true;
-    if (m_pManager != nullptr)
+    if (m_pManager != nullptr) {
         m_pManager->NeedUpdate();
+    }
 }
 
 void CControlUI::NeedParentUpdate()
 {
-    if (m_pParent != nullptr)
+    if (m_pParent != nullptr) {
         m_pParent->NeedUpdate();
-    else
+    } else {
         NeedUpdate();
+    }
 }
 
 void CControlUI::DoInit() { }
@@ -301,22 +328,25 @@ void CControlUI::DoEvent(TEventUI& event)
         Invalidate();
         return;
     case UIEVENT_TIMER:
-        if (m_pManager != nullptr)
+        if (m_pManager != nullptr) {
             m_pManager->SendNotify(this, "timer", event.wParam, event.lParam);
+        }
         return;
     default:
         // Plain controls pass input up, so that a label inside a list row
         // acts as part of the row.
-        if (m_pParent != nullptr)
+        if (m_pParent != nullptr) {
             m_pParent->DoEvent(event);
+        }
         return;
     }
 }
 
 void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
 {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    if (pstrName == nullptr || pstrValue == nullptr) {
         return;
+    }
     std::string_view name(pstrName);
     std::string_view value(pstrValue);
     if (name == "name") {
@@ -375,10 +405,12 @@ void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
 
 void CControlUI::SetAttributeList(LPCTSTR pstrList)
 {
-    if (pstrList == nullptr)
+    if (pstrList == nullptr) {
         return;
-    for (const auto& [name, value] : Attr::ParseAttributeList(pstrList))
+    }
+    for (const auto& [name, value] : Attr::ParseAttributeList(pstrList)) {
         SetAttribute(name.c_str(), value.c_str());
+    }
 }
 
 CControlUI* CControlUI::ApplyAttributeList(LPCTSTR pstrList)
@@ -389,8 +421,9 @@ CControlUI* CControlUI::ApplyAttributeList(LPCTSTR pstrList)
 
 void CControlUI::DoPaint(QPainter& painter, const RECT& rcPaint)
 {
-    if (!Intersects(rcPaint, m_rcItem))
+    if (!Intersects(rcPaint, m_rcItem)) {
         return;
+    }
     bool round = m_cxyBorderRound.cx > 0 && m_cxyBorderRound.cy > 0;
     if (round) {
         painter.save();
@@ -403,15 +436,17 @@ void CControlUI::DoPaint(QPainter& painter, const RECT& rcPaint)
     PaintBkImage(painter);
     PaintStatusImage(painter);
     PaintText(painter);
-    if (round)
+    if (round) {
         painter.restore();
+    }
     PaintBorder(painter);
 }
 
 void CControlUI::PaintBkColor(QPainter& painter)
 {
-    if (m_dwBackColor == 0)
+    if (m_dwBackColor == 0) {
         return;
+    }
     QRect rect(m_rcItem.left, m_rcItem.top, GetWidth(), GetHeight());
     if (m_dwBackColor2 != 0) {
         QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
@@ -435,8 +470,9 @@ void CControlUI::PaintText(QPainter&) { }
 void CControlUI::PaintBorder(QPainter& painter)
 {
     DWORD color = (m_bFocused && m_dwFocusBorderColor != 0) ? m_dwFocusBorderColor : m_dwBorderColor;
-    if (color == 0 || m_nBorderSize <= 0)
+    if (color == 0 || m_nBorderSize <= 0) {
         return;
+    }
     qreal half = m_nBorderSize / 2.0;
     QRectF rect(
         m_rcItem.left + half, m_rcItem.top + half, GetWidth() - m_nBorderSize, GetHeight() - m_nBorderSize);
@@ -455,8 +491,9 @@ void CControlUI::PaintBorder(QPainter& painter)
 
 bool CControlUI::DrawImage(QPainter& painter, const ImageAttribute& image)
 {
-    if (image.IsEmpty())
+    if (image.IsEmpty()) {
         return false;
+    }
     return DrawImageAttribute(painter, m_rcItem, image);
 }
 

@@ -70,8 +70,9 @@ const std::unordered_map<std::string, CControlUI* (*)()>& Factories()
 
 bool LooksLikeMarkup(const char* xml)
 {
-    while (*xml != '\0' && std::isspace(static_cast<unsigned char>(*xml)))
+    while (*xml != '\0' && std::isspace(static_cast<unsigned char>(*xml))) {
         ++xml;
+    }
     return *xml == '<';
 }
 
@@ -79,8 +80,9 @@ bool LooksLikeMarkup(const char* xml)
 
 CControlUI* CDialogBuilder::CreateStandardControl(LPCTSTR pstrClass)
 {
-    if (pstrClass == nullptr)
+    if (pstrClass == nullptr) {
         return nullptr;
+    }
     auto it = Factories().find(pstrClass);
     return it == Factories().end() ? nullptr : it->second();
 }
@@ -121,14 +123,16 @@ CControlUI* CDialogBuilder::Create(
     if (std::strcmp(top.name(), "Window") == 0) {
         ApplyWindow(top);
         for (pugi::xml_node child : top.children()) {
-            if (child.type() != pugi::node_element)
+            if (child.type() != pugi::node_element) {
                 continue;
-            if (std::strcmp(child.name(), "Font") == 0)
+            }
+            if (std::strcmp(child.name(), "Font") == 0) {
                 AddFont(child);
-            else if (std::strcmp(child.name(), "Default") == 0)
+            } else if (std::strcmp(child.name(), "Default") == 0) {
                 AddDefault(child);
-            else if (root == nullptr)
+            } else if (root == nullptr) {
                 root = Build(child, 1);
+            }
         }
     } else if (top) {
         root = Build(top, 0);
@@ -138,16 +142,18 @@ CControlUI* CDialogBuilder::Create(
         return nullptr;
     }
     if (pParent != nullptr) {
-        if (auto* container = static_cast<CContainerUI*>(pParent->GetInterface("IContainer")))
+        if (auto* container = static_cast<CContainerUI*>(pParent->GetInterface("IContainer"))) {
             container->Add(root);
+        }
     }
     return root;
 }
 
 void CDialogBuilder::ApplyWindow(const pugi::xml_node& window)
 {
-    if (m_manager == nullptr)
+    if (m_manager == nullptr) {
         return;
+    }
     for (pugi::xml_attribute attribute : window.attributes()) {
         std::string_view name(attribute.name());
         std::string_view value(attribute.value());
@@ -171,64 +177,77 @@ void CDialogBuilder::ApplyWindow(const pugi::xml_node& window)
 void CDialogBuilder::AddFont(const pugi::xml_node& font)
 {
     int id = Attr::ParseInt(font.attribute("id").value(), -1);
-    if (id < 0)
+    if (id < 0) {
         return;
+    }
     std::string name = Utf8ToAnsiText(font.attribute("name").value());
     int size = Attr::ParseInt(font.attribute("size").value(), 14);
     bool bold = Attr::ParseBool(font.attribute("bold").value());
     bool underline = Attr::ParseBool(font.attribute("underline").value());
     bool italic = Attr::ParseBool(font.attribute("italic").value());
-    if (m_manager != nullptr)
+    if (m_manager != nullptr) {
         m_manager->AddFont(id, name.c_str(), size, bold, underline, italic);
-    else
+    } else {
         CPaintManagerUI::AddSharedFont(id, name.c_str(), size, bold, underline, italic);
+    }
 }
 
 void CDialogBuilder::AddDefault(const pugi::xml_node& node)
 {
     const char* className = node.attribute("class").value();
-    if (*className == '\0')
+    if (*className == '\0') {
         className = node.attribute("name").value();
-    if (*className == '\0')
+    }
+    if (*className == '\0') {
         return;
+    }
     std::string attributes = Utf8ToAnsiText(node.attribute("attrs").value());
-    if (attributes.empty())
+    if (attributes.empty()) {
         attributes = Utf8ToAnsiText(node.attribute("value").value());
+    }
     m_defaults[className] = attributes;
-    if (m_manager != nullptr)
+    if (m_manager != nullptr) {
         m_manager->AddDefaultAttributeList(className, attributes.c_str());
+    }
 }
 
 CControlUI* CDialogBuilder::Build(const pugi::xml_node& node, int depth)
 {
-    if (depth > kMaxDepth || m_controlCount >= kMaxControls)
+    if (depth > kMaxDepth || m_controlCount >= kMaxControls) {
         return nullptr;
+    }
     const char* className = node.name();
     CControlUI* control = CreateStandardControl(className);
-    if (control == nullptr && m_callback != nullptr)
+    if (control == nullptr && m_callback != nullptr) {
         control = m_callback->CreateControl(className);
-    if (control == nullptr)
+    }
+    if (control == nullptr) {
         return nullptr;
+    }
     ++m_controlCount;
 
     auto defaults = m_defaults.find(className);
-    if (defaults != m_defaults.end())
+    if (defaults != m_defaults.end()) {
         control->SetAttributeList(defaults->second.c_str());
-    else if (m_manager != nullptr)
+    } else if (m_manager != nullptr) {
         control->SetAttributeList(m_manager->GetDefaultAttributeList(className).c_str());
+    }
     for (pugi::xml_attribute attribute : node.attributes()) {
         std::string value = Utf8ToAnsiText(attribute.value());
         control->SetAttribute(attribute.name(), value.c_str());
     }
 
     auto* container = static_cast<CContainerUI*>(control->GetInterface("IContainer"));
-    if (container == nullptr)
+    if (container == nullptr) {
         return control;
+    }
     for (pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element)
+        if (child.type() != pugi::node_element) {
             continue;
-        if (CControlUI* item = Build(child, depth + 1))
+        }
+        if (CControlUI* item = Build(child, depth + 1)) {
             container->Add(item);
+        }
     }
     return control;
 }

@@ -25,8 +25,9 @@ LPCTSTR CEditUI::GetClass() const
 
 LPVOID CEditUI::GetInterface(LPCTSTR pstrName)
 {
-    if (pstrName != nullptr && std::strcmp(pstrName, "Edit") == 0)
+    if (pstrName != nullptr && std::strcmp(pstrName, "Edit") == 0) {
         return this;
+    }
     return CLabelUI::GetInterface(pstrName);
 }
 
@@ -38,22 +39,25 @@ UINT CEditUI::GetControlFlags() const
 void CEditUI::SetText(std::string_view text)
 {
     CLabelUI::SetText(text);
-    if (m_host != nullptr && m_host->Text() != m_textShown)
+    if (m_host != nullptr && m_host->Text() != m_textShown) {
         m_host->SetText(m_textShown);
+    }
 }
 
 void CEditUI::SetEnabled(bool bEnable)
 {
     CLabelUI::SetEnabled(bEnable);
-    if (!bEnable)
+    if (!bEnable) {
         HideEditor();
+    }
 }
 
 void CEditUI::SetPos(RECT rc, bool bNeedInvalidate)
 {
     CLabelUI::SetPos(rc, bNeedInvalidate);
-    if (m_host != nullptr)
+    if (m_host != nullptr) {
         m_host->SetGeometry(EditorRect());
+    }
 }
 
 void CEditUI::SetMaxChar(UINT uMax)
@@ -92,8 +96,9 @@ void CEditUI::SetSel(long nStartChar, long nEndChar)
 {
     m_selStart = nStartChar;
     m_selEnd = nEndChar;
-    if (m_host != nullptr)
+    if (m_host != nullptr) {
         m_host->SetSelection(static_cast<int>(nStartChar), static_cast<int>(nEndChar));
+    }
 }
 
 void CEditUI::SetSelAll()
@@ -125,8 +130,9 @@ NativeEditHost* CEditUI::CreateHost(QWidget* window)
 
 void CEditUI::ConfigureHost()
 {
-    if (m_host == nullptr)
+    if (m_host == nullptr) {
         return;
+    }
     m_host->SetLook(ResolveFont(), CurrentTextColor(), m_dwEditBkColor, m_bPasswordMode);
     m_host->SetReadOnly(m_bReadOnly);
     m_host->SetMaxLength(static_cast<int>(m_uMaxChar));
@@ -136,24 +142,28 @@ void CEditUI::ConfigureHost()
 
 void CEditUI::ShowEditor()
 {
-    if (m_host != nullptr || m_pManager == nullptr)
+    if (m_host != nullptr || m_pManager == nullptr) {
         return;
+    }
     QWidget* window = m_pManager->GetPaintWidget();
-    if (window == nullptr)
+    if (window == nullptr) {
         return;
+    }
     m_host = CreateHost(window);
     ConfigureHost();
     m_host->SetText(m_textShown);
-    if (m_selStart >= 0 || m_selEnd >= 0)
+    if (m_selStart >= 0 || m_selEnd >= 0) {
         m_host->SetSelection(static_cast<int>(std::max(0L, m_selStart)), static_cast<int>(m_selEnd));
+    }
     m_host->Focus();
     Invalidate();
 }
 
 void CEditUI::HideEditor()
 {
-    if (m_host == nullptr)
+    if (m_host == nullptr) {
         return;
+    }
     NativeEditHost* host = m_host;
     m_host = nullptr;
     host->Dispose();
@@ -163,12 +173,14 @@ void CEditUI::HideEditor()
 
 void CEditUI::OnEdited()
 {
-    if (m_host == nullptr)
+    if (m_host == nullptr) {
         return;
+    }
     m_textShown = m_host->Text();
     m_sText = QStringToAnsi(m_textShown);
-    if (m_pManager != nullptr)
+    if (m_pManager != nullptr) {
         m_pManager->SendNotify(this, "textchanged");
+    }
 }
 
 void CEditUI::DoEvent(TEventUI& event)
@@ -208,29 +220,32 @@ void CEditUI::DoEvent(TEventUI& event)
 
 void CEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
 {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    if (pstrName == nullptr || pstrValue == nullptr) {
         return;
+    }
     std::string_view name(pstrName);
     std::string_view value(pstrValue);
-    if (name == "password")
+    if (name == "password") {
         SetPasswordMode(Attr::ParseBool(value));
-    else if (name == "maxchar")
+    } else if (name == "maxchar") {
         SetMaxChar(static_cast<UINT>(std::max(0, Attr::ParseInt(value))));
-    else if (name == "readonly")
+    } else if (name == "readonly") {
         SetReadOnly(Attr::ParseBool(value));
-    else if (name == "numberonly")
+    } else if (name == "numberonly") {
         SetNumberOnly(Attr::ParseBool(value));
-    else if (name == "nativebkcolor")
+    } else if (name == "nativebkcolor") {
         SetNativeEditBkColor(Attr::ParseColor(value));
-    else
+    } else {
         CLabelUI::SetAttribute(pstrName, pstrValue);
+    }
 }
 
 void CEditUI::PaintText(QPainter& painter)
 {
     // While the native editor is shown it draws the text itself.
-    if (m_host != nullptr || m_textShown.isEmpty())
+    if (m_host != nullptr || m_textShown.isEmpty()) {
         return;
+    }
     QString shown = m_bPasswordMode ? QString(m_textShown.size(), QLatin1Char('*')) : m_textShown;
     TextPainter::Draw(painter, EditorRect(), shown, ResolveFont(), CurrentTextColor(), m_uTextStyle);
 }

@@ -16,8 +16,9 @@ LPCTSTR CHorizontalLayoutUI::GetClass() const
 
 LPVOID CHorizontalLayoutUI::GetInterface(LPCTSTR pstrName)
 {
-    if (pstrName != nullptr && std::strcmp(pstrName, "HorizontalLayout") == 0)
+    if (pstrName != nullptr && std::strcmp(pstrName, "HorizontalLayout") == 0) {
         return this;
+    }
     return CContainerUI::GetInterface(pstrName);
 }
 

@@ -17,8 +17,9 @@ LPCTSTR CLabelUI::GetClass() const
 
 LPVOID CLabelUI::GetInterface(LPCTSTR pstrName)
 {
-    if (pstrName != nullptr && std::strcmp(pstrName, "Label") == 0)
+    if (pstrName != nullptr && std::strcmp(pstrName, "Label") == 0) {
         return this;
+    }
     return CControlUI::GetInterface(pstrName);
 }
 
@@ -30,10 +31,11 @@ void CLabelUI::SetTextStyle(UINT uStyle)
 
 void CLabelUI::SetMultiLine(bool bMultiLine)
 {
-    if (bMultiLine)
+    if (bMultiLine) {
         m_uTextStyle = (m_uTextStyle & ~DT_SINGLELINE) | DT_WORDBREAK;
-    else
+    } else {
         m_uTextStyle = (m_uTextStyle & ~DT_WORDBREAK) | DT_SINGLELINE;
+    }
     Invalidate();
 }
 
@@ -69,29 +71,31 @@ void CLabelUI::SetShowHtml(bool bShowHtml)
 
 void CLabelUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
 {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    if (pstrName == nullptr || pstrValue == nullptr) {
         return;
+    }
     std::string_view name(pstrName);
     std::string_view value(pstrValue);
-    if (name == "font")
+    if (name == "font") {
         SetFont(Attr::ParseInt(value, -1));
-    else if (name == "textcolor")
+    } else if (name == "textcolor") {
         SetTextColor(Attr::ParseColor(value));
-    else if (name == "disabledtextcolor")
+    } else if (name == "disabledtextcolor") {
         SetDisabledTextColor(Attr::ParseColor(value));
-    else if (name == "align" || name == "valign")
+    } else if (name == "align" || name == "valign") {
         SetTextStyle(Attr::ParseTextAlign(value, m_uTextStyle));
-    else if (name == "textpadding")
+    } else if (name == "textpadding") {
         SetTextPadding(Attr::ParseRect(value));
-    else if (name == "multiline")
+    } else if (name == "multiline") {
         SetMultiLine(Attr::ParseBool(value));
-    else if (name == "showhtml")
+    } else if (name == "showhtml") {
         SetShowHtml(Attr::ParseBool(value));
-    else if (name == "endellipsis")
+    } else if (name == "endellipsis") {
         SetTextStyle(
             Attr::ParseBool(value) ? (m_uTextStyle | DT_END_ELLIPSIS) : (m_uTextStyle & ~DT_END_ELLIPSIS));
-    else
+    } else {
         CControlUI::SetAttribute(pstrName, pstrValue);
+    }
 }
 
 QFont CLabelUI::ResolveFont() const
@@ -107,24 +111,27 @@ RECT CLabelUI::TextRect() const
 
 DWORD CLabelUI::CurrentTextColor() const
 {
-    if (!IsEnabled())
+    if (!IsEnabled()) {
         return m_dwDisabledTextColor != 0 ? m_dwDisabledTextColor : CPaintManagerUI::kDefaultDisabledColor;
+    }
     return m_dwTextColor != 0 ? m_dwTextColor : CPaintManagerUI::kDefaultTextColor;
 }
 
 void CLabelUI::DrawLabelText(QPainter& painter, const RECT& rc, DWORD color, const QString* text)
 {
     const QString& shown = text != nullptr ? *text : m_textShown;
-    if (m_bShowHtml)
+    if (m_bShowHtml) {
         TextPainter::DrawHtml(painter, rc, shown, ResolveFont(), color, m_uTextStyle);
-    else
+    } else {
         TextPainter::Draw(painter, rc, shown, ResolveFont(), color, m_uTextStyle);
+    }
 }
 
 void CLabelUI::PaintText(QPainter& painter)
 {
-    if (m_textShown.isEmpty())
+    if (m_textShown.isEmpty()) {
         return;
+    }
     DrawLabelText(painter, TextRect(), CurrentTextColor());
 }
 

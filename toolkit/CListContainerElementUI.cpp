@@ -14,10 +14,12 @@ LPCTSTR CListContainerElementUI::GetClass() const
 LPVOID CListContainerElementUI::GetInterface(LPCTSTR pstrName)
 {
     if (pstrName != nullptr) {
-        if (std::strcmp(pstrName, "ListContainerElement") == 0 || std::strcmp(pstrName, "ListElement") == 0)
+        if (std::strcmp(pstrName, "ListContainerElement") == 0 || std::strcmp(pstrName, "ListElement") == 0) {
             return this;
-        if (std::strcmp(pstrName, "ListItem") == 0)
+        }
+        if (std::strcmp(pstrName, "ListItem") == 0) {
             return static_cast<IListItemUI*>(this);
+        }
     }
     return CHorizontalLayoutUI::GetInterface(pstrName);
 }
@@ -38,15 +40,17 @@ SIZE CListContainerElementUI::EstimateSize(SIZE)
 
 void CListContainerElementUI::DoEvent(TEventUI& event)
 {
-    if (!ListItemSupport::HandleEvent(*this, *this, m_bHot, event))
+    if (!ListItemSupport::HandleEvent(*this, *this, m_bHot, event)) {
         CHorizontalLayoutUI::DoEvent(event);
+    }
 }
 
 void CListContainerElementUI::PaintBkColor(QPainter& painter)
 {
-    if (m_pOwner != nullptr)
+    if (m_pOwner != nullptr) {
         ListItemSupport::PaintBackground(
             painter, m_rcItem, m_pOwner->GetListInfo(), m_iIndex, m_bSelected, m_bHot);
+    }
     CHorizontalLayoutUI::PaintBkColor(painter);
 }
 

@@ -16,8 +16,9 @@ LPCTSTR CListHeaderItemUI::GetClass() const
 
 LPVOID CListHeaderItemUI::GetInterface(LPCTSTR pstrName)
 {
-    if (pstrName != nullptr && std::strcmp(pstrName, "ListHeaderItem") == 0)
+    if (pstrName != nullptr && std::strcmp(pstrName, "ListHeaderItem") == 0) {
         return this;
+    }
     return CLabelUI::GetInterface(pstrName);
 }
 

@@ -11,8 +11,9 @@ LPCTSTR CListHeaderUI::GetClass() const
 
 LPVOID CListHeaderUI::GetInterface(LPCTSTR pstrName)
 {
-    if (pstrName != nullptr && std::strcmp(pstrName, "ListHeader") == 0)
+    if (pstrName != nullptr && std::strcmp(pstrName, "ListHeader") == 0) {
         return this;
+    }
     return CHorizontalLayoutUI::GetInterface(pstrName);
 }
 

@@ -16,10 +16,12 @@ LPCTSTR CListLabelElementUI::GetClass() const
 LPVOID CListLabelElementUI::GetInterface(LPCTSTR pstrName)
 {
     if (pstrName != nullptr) {
-        if (std::strcmp(pstrName, "ListLabelElement") == 0 || std::strcmp(pstrName, "ListElement") == 0)
+        if (std::strcmp(pstrName, "ListLabelElement") == 0 || std::strcmp(pstrName, "ListElement") == 0) {
             return this;
-        if (std::strcmp(pstrName, "ListItem") == 0)
+        }
+        if (std::strcmp(pstrName, "ListItem") == 0) {
             return static_cast<IListItemUI*>(this);
+        }
     }
     return CControlUI::GetInterface(pstrName);
 }
@@ -40,22 +42,25 @@ SIZE CListLabelElementUI::EstimateSize(SIZE)
 
 void CListLabelElementUI::DoEvent(TEventUI& event)
 {
-    if (!ListItemSupport::HandleEvent(*this, *this, m_bHot, event))
+    if (!ListItemSupport::HandleEvent(*this, *this, m_bHot, event)) {
         CControlUI::DoEvent(event);
+    }
 }
 
 void CListLabelElementUI::PaintBkColor(QPainter& painter)
 {
-    if (m_pOwner != nullptr)
+    if (m_pOwner != nullptr) {
         ListItemSupport::PaintBackground(
             painter, m_rcItem, m_pOwner->GetListInfo(), m_iIndex, m_bSelected, m_bHot);
+    }
     CControlUI::PaintBkColor(painter);
 }
 
 void CListLabelElementUI::DrawRowText(QPainter& painter, const RECT& rc, const QString& text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
         return;
+    }
     TListInfoUI fallback;
     const TListInfoUI& info = m_pOwner != nullptr ? m_pOwner->GetListInfo() : fallback;
     RECT inner {rc.left + info.rcTextPadding.left, rc.top + info.rcTextPadding.top,

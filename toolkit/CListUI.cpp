@@ -24,10 +24,12 @@ LPCTSTR CListUI::GetClass() const
 LPVOID CListUI::GetInterface(LPCTSTR pstrName)
 {
     if (pstrName != nullptr) {
-        if (std::strcmp(pstrName, "List") == 0)
+        if (std::strcmp(pstrName, "List") == 0) {
             return this;
-        if (std::strcmp(pstrName, "IListOwner") == 0)
+        }
+        if (std::strcmp(pstrName, "IListOwner") == 0) {
             return static_cast<IListOwnerUI*>(this);
+        }
     }
     return CVerticalLayoutUI::GetInterface(pstrName);
 }
@@ -39,11 +41,13 @@ UINT CListUI::GetControlFlags() const
 
 bool CListUI::Add(CControlUI* pControl)
 {
-    if (pControl == nullptr)
+    if (pControl == nullptr) {
         return false;
+    }
     if (auto* header = static_cast<CListHeaderUI*>(pControl->GetInterface("ListHeader"))) {
-        if (m_pHeader != nullptr)
+        if (m_pHeader != nullptr) {
             CContainerUI::Remove(m_pHeader);
+        }
         m_pHeader = header;
         header->SetVisible(!m_bHeaderHidden);
         return CContainerUI::AddAt(header, 0);
@@ -53,8 +57,9 @@ bool CListUI::Add(CControlUI* pControl)
 
 bool CListUI::AddAt(CControlUI* pControl, int iIndex)
 {
-    if (!m_pBody->AddAt(pControl, iIndex))
+    if (!m_pBody->AddAt(pControl, iIndex)) {
         return false;
+    }
     ListItemSupport::RowInserted(*m_pBody, this, iIndex, m_iCurSel);
     return true;
 }
@@ -67,8 +72,9 @@ bool CListUI::Remove(CControlUI* pControl, bool bDoNotDestroy)
 
 bool CListUI::RemoveAt(int iIndex, bool bDoNotDestroy)
 {
-    if (!m_pBody->RemoveAt(iIndex, bDoNotDestroy))
+    if (!m_pBody->RemoveAt(iIndex, bDoNotDestroy)) {
         return false;
+    }
     ListItemSupport::RowRemoved(*m_pBody, iIndex, m_iCurSel);
     return true;
 }
@@ -97,8 +103,9 @@ int CListUI::GetItemIndex(CControlUI* pControl) const
 const TListInfoUI& CListUI::GetListInfo()
 {
     m_info.columns.clear();
-    if (m_pHeader == nullptr || m_pHeader->GetCount() == 0)
+    if (m_pHeader == nullptr || m_pHeader->GetCount() == 0) {
         return m_info;
+    }
     RECT body = m_pBody->GetPos();
     int fixed = 0;
     int stretch = 0;
@@ -120,24 +127,29 @@ const TListInfoUI& CListUI::GetListInfo()
 
 bool CListUI::SelectItem(int iIndex, bool bTakeFocus, bool bTriggerEvent)
 {
-    if (iIndex < -1 || iIndex >= GetCount())
+    if (iIndex < -1 || iIndex >= GetCount()) {
         return false;
-    if (bTakeFocus)
+    }
+    if (bTakeFocus) {
         SetFocus();
-    if (iIndex == m_iCurSel)
+    }
+    if (iIndex == m_iCurSel) {
         return true;
+    }
     int old = m_iCurSel;
     ListItemSupport::MoveSelection(*m_pBody, m_iCurSel, iIndex);
     EnsureVisible(iIndex);
-    if (bTriggerEvent && m_pManager != nullptr)
+    if (bTriggerEvent && m_pManager != nullptr) {
         m_pManager->SendNotify(this, "itemselect", static_cast<WPARAM>(iIndex), static_cast<LPARAM>(old));
+    }
     return true;
 }
 
 void CListUI::EnsureVisible(int iIndex)
 {
-    if (m_pManager != nullptr)
+    if (m_pManager != nullptr) {
         m_pManager->UpdateLayout();
+    }
     m_pBody->EnsureVisible(GetItemAt(iIndex));
 }
 
@@ -146,8 +158,9 @@ int CListUI::FindSelectable(int iIndex, bool bForward) const
     int count = GetCount();
     for (int i = iIndex; i >= 0 && i < count; i += bForward ? 1 : -1) {
         CControlUI* item = GetItemAt(i);
-        if (item->IsVisible() && item->IsEnabled() && ListItemSupport::AsItem(item) != nullptr)
+        if (item->IsVisible() && item->IsEnabled() && ListItemSupport::AsItem(item) != nullptr) {
             return i;
+        }
     }
     return -1;
 }
@@ -181,8 +194,9 @@ void CListUI::DoEvent(TEventUI& event)
             CVerticalLayoutUI::DoEvent(event);
             return;
         }
-        if (target >= 0)
+        if (target >= 0) {
             SelectItem(target, true, true);
+        }
         return;
     }
     if (event.Type == UIEVENT_SCROLLWHEEL) {
@@ -236,16 +250,18 @@ void CListUI::SetAlternateBk(bool bAlternate)
 
 void CListUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
 {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    if (pstrName == nullptr || pstrValue == nullptr) {
         return;
+    }
     std::string_view name(pstrName);
     std::string_view value(pstrValue);
     if (ListItemSupport::SetInfoAttribute(m_info, name, value)) {
         NeedUpdate();
     } else if (name == "header") {
         m_bHeaderHidden = value == "hidden";
-        if (m_pHeader != nullptr)
+        if (m_pHeader != nullptr) {
             m_pHeader->SetVisible(!m_bHeaderHidden);
+        }
     } else if (name == "vscrollbar") {
         m_pBody->EnableVScroll(Attr::ParseBool(value));
     } else {

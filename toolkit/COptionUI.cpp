@@ -19,8 +19,9 @@ COptionUI::COptionUI() = default;
 
 COptionUI::~COptionUI()
 {
-    if (m_pManager != nullptr && !m_sGroupName.empty())
+    if (m_pManager != nullptr && !m_sGroupName.empty()) {
         m_pManager->RemoveOptionGroup(m_sGroupName.c_str(), this);
+    }
 }
 
 LPCTSTR COptionUI::GetClass() const
@@ -30,34 +31,40 @@ LPCTSTR COptionUI::GetClass() const
 
 LPVOID COptionUI::GetInterface(LPCTSTR pstrName)
 {
-    if (pstrName != nullptr && std::strcmp(pstrName, "Option") == 0)
+    if (pstrName != nullptr && std::strcmp(pstrName, "Option") == 0) {
         return this;
+    }
     return CButtonUI::GetInterface(pstrName);
 }
 
 void COptionUI::SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool bInit)
 {
     CButtonUI::SetManager(pManager, pParent, bInit);
-    if (bInit && pManager != nullptr && !m_sGroupName.empty())
+    if (bInit && pManager != nullptr && !m_sGroupName.empty()) {
         pManager->AddOptionGroup(m_sGroupName.c_str(), this);
+    }
 }
 
 void COptionUI::SetGroup(std::string_view group)
 {
-    if (group == m_sGroupName)
+    if (group == m_sGroupName) {
         return;
-    if (m_pManager != nullptr && !m_sGroupName.empty())
+    }
+    if (m_pManager != nullptr && !m_sGroupName.empty()) {
         m_pManager->RemoveOptionGroup(m_sGroupName.c_str(), this);
+    }
     m_sGroupName = std::string(group);
-    if (m_pManager != nullptr && !m_sGroupName.empty())
+    if (m_pManager != nullptr && !m_sGroupName.empty()) {
         m_pManager->AddOptionGroup(m_sGroupName.c_str(), this);
+    }
     Selected(m_bSelected);
 }
 
 void COptionUI::Selected(bool bSelected, bool bTriggerEvent)
 {
-    if (m_bSelected == bSelected)
+    if (m_bSelected == bSelected) {
         return;
+    }
     m_bSelected = bSelected;
     m_uButtonState = bSelected ? (m_uButtonState | UISTATE_SELECTED) : (m_uButtonState & ~UISTATE_SELECTED);
     Invalidate();
@@ -65,23 +72,27 @@ void COptionUI::Selected(bool bSelected, bool bTriggerEvent)
         if (const std::vector<CControlUI*>* group = m_pManager->GetOptionGroup(m_sGroupName.c_str())) {
             std::vector<CControlUI*> members = *group;
             for (CControlUI* member : members) {
-                if (member != this)
+                if (member != this) {
                     static_cast<COptionUI*>(member)->Selected(false);
+                }
             }
         }
     }
-    if (bTriggerEvent && m_pManager != nullptr)
+    if (bTriggerEvent && m_pManager != nullptr) {
         m_pManager->SendNotify(this, "selectchanged");
+    }
 }
 
 bool COptionUI::Activate()
 {
-    if (!CButtonUI::Activate())
+    if (!CButtonUI::Activate()) {
         return false;
-    if (!m_sGroupName.empty())
+    }
+    if (!m_sGroupName.empty()) {
         Selected(true, true);
-    else
+    } else {
         Selected(!m_bSelected, true);
+    }
     return true;
 }
 
@@ -111,30 +122,33 @@ void COptionUI::SetSelectedBkColor(DWORD color)
 
 void COptionUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
 {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    if (pstrName == nullptr || pstrValue == nullptr) {
         return;
+    }
     std::string_view name(pstrName);
     std::string_view value(pstrValue);
-    if (name == "group")
+    if (name == "group") {
         SetGroup(value);
-    else if (name == "selected")
+    } else if (name == "selected") {
         Selected(Attr::ParseBool(value));
-    else if (name == "selectedimage")
+    } else if (name == "selectedimage") {
         SetSelectedImage(value);
-    else if (name == "selectedhotimage")
+    } else if (name == "selectedhotimage") {
         SetSelectedHotImage(value);
-    else if (name == "selectedtextcolor")
+    } else if (name == "selectedtextcolor") {
         SetSelectedTextColor(Attr::ParseColor(value));
-    else if (name == "selectedbkcolor")
+    } else if (name == "selectedbkcolor") {
         SetSelectedBkColor(Attr::ParseColor(value));
-    else
+    } else {
         CButtonUI::SetAttribute(pstrName, pstrValue);
+    }
 }
 
 DWORD COptionUI::CurrentTextColor() const
 {
-    if (m_bSelected && IsEnabled() && m_dwSelectedTextColor != 0)
+    if (m_bSelected && IsEnabled() && m_dwSelectedTextColor != 0) {
         return m_dwSelectedTextColor;
+    }
     return CButtonUI::CurrentTextColor();
 }
 
@@ -157,10 +171,12 @@ bool COptionUI::DrawsIndicator() const
 void COptionUI::PaintStatusImage(QPainter& painter)
 {
     if (m_bSelected) {
-        if ((m_uButtonState & UISTATE_HOT) != 0 && DrawImage(painter, m_selectedHotImage))
+        if ((m_uButtonState & UISTATE_HOT) != 0 && DrawImage(painter, m_selectedHotImage)) {
             return;
-        if (DrawImage(painter, m_selectedImage))
+        }
+        if (DrawImage(painter, m_selectedImage)) {
             return;
+        }
     }
     CButtonUI::PaintStatusImage(painter);
 }
@@ -193,8 +209,9 @@ void COptionUI::PaintText(QPainter& painter)
         }
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (m_textShown.isEmpty())
+    if (m_textShown.isEmpty()) {
         return;
+    }
     text.left += kIndicatorSize + kIndicatorGap;
     DrawLabelText(painter, text, CurrentTextColor());
 }

@@ -11,12 +11,14 @@
 #include <unordered_map>
 #include <vector>
 
+class QObject;
 class QPainter;
 class QWidget;
 
 namespace DuiLib {
 
 class CControlUI;
+class ControlTimers;
 
 // Binds a control tree to a window: lays the controls out, paints them,
 // routes mouse and keys to them, keeps the keyboard focus, names, fonts,
@@ -175,15 +177,8 @@ public:
     CControlUI* GetOverlay() const { return m_pOverlay; }
 
 private:
-    class TimerHost;
-    struct ControlTimer {
-        CControlUI* control;
-        UINT id;
-    };
-
     static bool RunFilters(const std::vector<IMessageFilterUI*>& filters, UINT uMsg, WPARAM wParam,
         LPARAM lParam, LRESULT& lRes);
-    void FireTimer(int qtTimerId);
     void FlushDelayedCleanup();
     void SendEvent(CControlUI* pControl, int type, POINT pt, WPARAM wParam = 0, UINT key = 0);
     bool HandleButtonDown(int type, POINT pt, WPARAM keys);
@@ -215,8 +210,10 @@ private:
     std::vector<IMessageFilterUI*> m_preFilters;
     std::vector<IMessageFilterUI*> m_filters;
     std::vector<CControlUI*> m_delayedCleanup;
-    std::map<int, ControlTimer> m_timers; // by Qt timer id
-    std::unique_ptr<TimerHost> m_timerHost;
+    std::unique_ptr<ControlTimers> m_timers;
+    // Queued deferred work runs in this object's context, so that work still
+    // queued when the manager dies is dropped with it.
+    std::unique_ptr<QObject> m_cleanupContext;
 };
 
 } // namespace DuiLib

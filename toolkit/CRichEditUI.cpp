@@ -21,8 +21,9 @@ LPCTSTR CRichEditUI::GetClass() const
 
 LPVOID CRichEditUI::GetInterface(LPCTSTR pstrName)
 {
-    if (pstrName != nullptr && std::strcmp(pstrName, "RichEdit") == 0)
+    if (pstrName != nullptr && std::strcmp(pstrName, "RichEdit") == 0) {
         return this;
+    }
     return CEditUI::GetInterface(pstrName);
 }
 
@@ -44,16 +45,18 @@ void CRichEditUI::SetWantReturn(bool bWantReturn)
 
 void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
 {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    if (pstrName == nullptr || pstrValue == nullptr) {
         return;
+    }
     std::string_view name(pstrName);
     std::string_view value(pstrValue);
-    if (name == "wantreturn")
+    if (name == "wantreturn") {
         SetWantReturn(Attr::ParseBool(value));
-    else if (name == "limittext")
+    } else if (name == "limittext") {
         SetLimitText(Attr::ParseInt(value));
-    else
+    } else {
         CEditUI::SetAttribute(pstrName, pstrValue);
+    }
 }
 
 NativeEditHost* CRichEditUI::CreateHost(QWidget* window)
@@ -65,8 +68,9 @@ NativeEditHost* CRichEditUI::CreateHost(QWidget* window)
 void CRichEditUI::ConfigureHost()
 {
     CEditUI::ConfigureHost();
-    if (m_host != nullptr)
+    if (m_host != nullptr) {
         m_host->SetWantReturn(m_bWantReturn);
+    }
 }
 
 } // namespace DuiLib

@@ -11,8 +11,9 @@ LPCTSTR CTextUI::GetClass() const
 
 LPVOID CTextUI::GetInterface(LPCTSTR pstrName)
 {
-    if (pstrName != nullptr && std::strcmp(pstrName, "Text") == 0)
+    if (pstrName != nullptr && std::strcmp(pstrName, "Text") == 0) {
         return this;
+    }
     return CLabelUI::GetInterface(pstrName);
 }
 

@@ -16,8 +16,9 @@ LPCTSTR CVerticalLayoutUI::GetClass() const
 
 LPVOID CVerticalLayoutUI::GetInterface(LPCTSTR pstrName)
 {
-    if (pstrName != nullptr && std::strcmp(pstrName, "VerticalLayout") == 0)
+    if (pstrName != nullptr && std::strcmp(pstrName, "VerticalLayout") == 0) {
         return this;
+    }
     return CContainerUI::GetInterface(pstrName);
 }
 

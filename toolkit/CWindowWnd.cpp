@@ -28,11 +28,13 @@ CWindowWnd::CWindowWnd() = default;
 
 CWindowWnd::~CWindowWnd()
 {
-    if (m_modalLoop != nullptr)
+    if (m_modalLoop != nullptr) {
         m_modalLoop->exit(0);
+    }
     NativeWindow* window = WindowRegistry::Find(m_hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return;
+    }
     // The object goes before its window: cut the window loose without any
     // further message, since no derived part of this object exists any more.
     window->DetachWindow();
@@ -53,27 +55,32 @@ HWND CWindowWnd::Create(
 HWND CWindowWnd::Create(
     HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle, int x, int y, int cx, int cy, HMENU)
 {
-    if (m_hWnd != nullptr && IsWindow(m_hWnd))
+    if (m_hWnd != nullptr && IsWindow(m_hWnd)) {
         return nullptr;
+    }
     NativeWindow* owner = WindowRegistry::Find(hwndParent);
     HWND ownerHandle = owner != nullptr ? hwndParent : nullptr;
     auto* window = new NativeWindow(this, owner, ownerHandle, dwStyle & ~WS_VISIBLE, dwExStyle);
     m_hWnd = window->Handle();
     window->setWindowTitle(AnsiToQString(pstrName != nullptr ? pstrName : ""));
-    if (x != CW_USEDEFAULT && y != CW_USEDEFAULT)
+    if (x != CW_USEDEFAULT && y != CW_USEDEFAULT) {
         window->move(x, y);
-    if (cx != CW_USEDEFAULT && cy != CW_USEDEFAULT && cx > 0 && cy > 0)
+    }
+    if (cx != CW_USEDEFAULT && cy != CW_USEDEFAULT && cx > 0 && cy > 0) {
         window->resize(cx, cy);
+    }
     HWND handle = m_hWnd;
     LRESULT created = DuiLib::SendMessage(handle, WM_CREATE, 0, 0);
-    if (!IsWindow(handle))
+    if (!IsWindow(handle)) {
         return nullptr;
+    }
     if (created == -1) {
         DestroyWindow(handle);
         return nullptr;
     }
-    if ((dwStyle & WS_VISIBLE) != 0)
+    if ((dwStyle & WS_VISIBLE) != 0) {
         window->show();
+    }
     return handle;
 }
 
@@ -85,8 +92,9 @@ void CWindowWnd::ShowWindow(bool bShow, bool bTakeFocus)
 UINT CWindowWnd::ShowModal()
 {
     HWND handle = m_hWnd;
-    if (!IsWindow(handle))
+    if (!IsWindow(handle)) {
         return static_cast<UINT>(-1);
+    }
     HWND owner = GetParent(handle);
     ShowWindow(true, true);
     if (owner != nullptr) {
@@ -99,8 +107,9 @@ UINT CWindowWnd::ShowModal()
     QEventLoop loop;
     m_modalLoop = &loop;
     m_modalResult = 0;
-    if (IsWindow(handle))
+    if (IsWindow(handle)) {
         loop.exec();
+    }
     m_modalLoop = nullptr;
     if (owner != nullptr && IsWindow(owner)) {
         EnableWindow(owner, TRUE);
@@ -117,16 +126,18 @@ void CWindowWnd::Close(UINT nRet)
 void CWindowWnd::CenterWindow()
 {
     NativeWindow* window = WindowRegistry::Find(m_hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return;
+    }
     QRect area;
     NativeWindow* owner = WindowRegistry::Find(window->OwnerHandle());
-    if (owner != nullptr && owner->isVisible() && !owner->isMinimized())
+    if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
         area = owner->geometry();
-    else if (QScreen* screen = window->screen(); screen != nullptr)
+    } else if (QScreen* screen = window->screen(); screen != nullptr) {
         area = screen->availableGeometry();
-    else
+    } else {
         return;
+    }
     // move() places the frame, so the frame is what gets centred.
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
@@ -142,8 +153,9 @@ void CWindowWnd::SetIcon(UINT nRes)
 {
     m_iconId = nRes;
     NativeWindow* window = WindowRegistry::Find(m_hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return;
+    }
     window->setWindowIcon(IconFor(nRes));
 }
 
@@ -157,8 +169,9 @@ QIcon CWindowWnd::IconFor(UINT nRes)
 void CWindowWnd::ResizeClient(int cx, int cy)
 {
     NativeWindow* window = WindowRegistry::Find(m_hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return;
+    }
     window->resize(cx < 0 ? window->width() : cx, cy < 0 ? window->height() : cy);
 }
 

@@ -37,8 +37,9 @@ namespace {
 
 void DrawPart(QPainter& painter, const QImage& image, const QRect& target, const QRect& source)
 {
-    if (target.isEmpty() || source.isEmpty())
+    if (target.isEmpty() || source.isEmpty()) {
         return;
+    }
     painter.drawImage(target, image, source);
 }
 
@@ -68,38 +69,46 @@ void DrawNinePatch(
 
 bool DrawImageAttribute(QPainter& painter, const RECT& item, const ImageAttribute& attribute)
 {
-    if (attribute.IsEmpty())
+    if (attribute.IsEmpty()) {
         return false;
+    }
     QImage image = ImageCache::Get(attribute.file);
-    if (image.isNull())
+    if (image.isNull()) {
         return false;
+    }
     QRect target(item.left, item.top, RectWidth(item), RectHeight(item));
     if (attribute.hasDest) {
         target = QRect(item.left + attribute.dest.left, item.top + attribute.dest.top,
             RectWidth(attribute.dest), RectHeight(attribute.dest));
     }
     QRect source = image.rect();
-    if (attribute.hasSource)
+    if (attribute.hasSource) {
         source = QRect(attribute.source.left, attribute.source.top, RectWidth(attribute.source),
                      RectHeight(attribute.source))
             & image.rect();
-    if (target.isEmpty() || source.isEmpty())
+    }
+    if (target.isEmpty() || source.isEmpty()) {
         return true;
+    }
     bool scaled = target.size() != source.size();
     qreal opacity = painter.opacity();
-    if (attribute.fade < 255)
+    if (attribute.fade < 255) {
         painter.setOpacity(opacity * attribute.fade / 255.0);
-    if (scaled)
+    }
+    if (scaled) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    }
     bool hasCorner = attribute.corner.left > 0 || attribute.corner.top > 0 || attribute.corner.right > 0
         || attribute.corner.bottom > 0;
     if (hasCorner && scaled && attribute.corner.left + attribute.corner.right < source.width()
-        && attribute.corner.top + attribute.corner.bottom < source.height())
+        && attribute.corner.top + attribute.corner.bottom < source.height()) {
         DrawNinePatch(painter, image, target, source, attribute.corner);
-    else
+    } else {
         painter.drawImage(target, image, source);
-    if (scaled)
+    }
+    if (scaled) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
     painter.setOpacity(opacity);
     return true;
 }

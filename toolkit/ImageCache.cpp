@@ -27,8 +27,9 @@ struct FileStamp {
 FileStamp StampOf(const std::string& path)
 {
     struct stat info { };
-    if (::stat(path.c_str(), &info) != 0)
+    if (::stat(path.c_str(), &info) != 0) {
         return {};
+    }
     return FileStamp {true, info.st_dev, info.st_ino, info.st_size, info.st_mtim};
 }
 
@@ -51,11 +52,13 @@ Cache& TheCache()
 QImage Decode(std::string_view name)
 {
     std::optional<QByteArray> data = ResourceStore::Load(name);
-    if (!data)
+    if (!data) {
         return {};
+    }
     QImage image = QImage::fromData(*data);
-    if (image.isNull())
+    if (image.isNull()) {
         return {};
+    }
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -63,8 +66,9 @@ QImage Decode(std::string_view name)
 
 QImage ImageCache::Get(std::string_view name)
 {
-    if (name.empty())
+    if (name.empty()) {
         return {};
+    }
     Cache& cache = TheCache();
     if (cache.generation != ResourceStore::Generation()) {
         cache.entries.clear();
@@ -74,13 +78,15 @@ QImage ImageCache::Get(std::string_view name)
     bool absolute = ResourceStore::IsAbsolutePath(name);
     auto it = cache.entries.find(key);
     if (!absolute) {
-        if (it == cache.entries.end())
+        if (it == cache.entries.end()) {
             it = cache.entries.emplace(key, Entry {Decode(name), {}}).first;
+        }
         return it->second.image;
     }
     FileStamp stamp = StampOf(key);
-    if (it != cache.entries.end() && it->second.stamp == stamp)
+    if (it != cache.entries.end() && it->second.stamp == stamp) {
         return it->second.image;
+    }
     Entry entry {stamp.exists ? Decode(name) : QImage(), stamp};
     cache.entries[key] = entry;
     return entry.image;

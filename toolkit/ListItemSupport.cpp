@@ -17,21 +17,25 @@ bool ListItemSupport::HandleEvent(CControlUI& row, IListItemUI& item, bool& hot,
     switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_RBUTTONDOWN:
-        if (row.IsEnabled() && owner != nullptr)
+        if (row.IsEnabled() && owner != nullptr) {
             owner->SelectItem(item.GetIndex(), true, true);
+        }
         return true;
     case UIEVENT_BUTTONUP:
-        if (row.IsEnabled() && manager != nullptr && PtInRect(row.GetPos(), event.ptMouse))
+        if (row.IsEnabled() && manager != nullptr && PtInRect(row.GetPos(), event.ptMouse)) {
             manager->SendNotify(&row, "itemclick");
+        }
         return true;
     case UIEVENT_DBLCLICK:
-        if (row.IsEnabled() && manager != nullptr)
+        if (row.IsEnabled() && manager != nullptr) {
             manager->SendNotify(&row, "itemactivate");
+        }
         return true;
     case UIEVENT_KEYDOWN:
     case UIEVENT_SCROLLWHEEL:
-        if (owner != nullptr)
+        if (owner != nullptr) {
             owner->GetOwnerControl()->DoEvent(event);
+        }
         return true;
     case UIEVENT_MOUSEENTER:
     case UIEVENT_MOUSELEAVE:
@@ -48,60 +52,67 @@ void ListItemSupport::PaintBackground(
 {
     QRect rect(rc.left, rc.top, RectWidth(rc), RectHeight(rc));
     DWORD color = 0;
-    if (selected)
+    if (selected) {
         color = info.dwSelectedBkColor;
-    else if (hot)
+    } else if (hot) {
         color = info.dwHotBkColor;
-    else if (info.dwBkColor != 0 && (!info.bAlternateBk || index % 2 == 1))
+    } else if (info.dwBkColor != 0 && (!info.bAlternateBk || index % 2 == 1)) {
         color = info.dwBkColor;
-    if (color != 0)
+    }
+    if (color != 0) {
         painter.fillRect(rect, QColor::fromRgba(color));
-    if (info.dwLineColor != 0)
+    }
+    if (info.dwLineColor != 0) {
         painter.fillRect(
             QRect(rect.left(), rect.bottom(), rect.width(), 1), QColor::fromRgba(info.dwLineColor));
+    }
 }
 
 DWORD ListItemSupport::TextColor(const TListInfoUI& info, bool selected, bool hot, bool enabled)
 {
-    if (!enabled)
+    if (!enabled) {
         return info.dwDisabledTextColor;
-    if (selected && info.dwSelectedTextColor != 0)
+    }
+    if (selected && info.dwSelectedTextColor != 0) {
         return info.dwSelectedTextColor;
-    if (hot && info.dwHotTextColor != 0)
+    }
+    if (hot && info.dwHotTextColor != 0) {
         return info.dwHotTextColor;
+    }
     return info.dwTextColor != 0 ? info.dwTextColor : CPaintManagerUI::kDefaultTextColor;
 }
 
 bool ListItemSupport::SetInfoAttribute(TListInfoUI& info, std::string_view name, std::string_view value)
 {
-    if (name == "itemfont")
+    if (name == "itemfont") {
         info.nFont = Attr::ParseInt(value, -1);
-    else if (name == "itemheight")
+    } else if (name == "itemheight") {
         info.nItemHeight = std::max(1, Attr::ParseInt(value, 24));
-    else if (name == "itemalign")
+    } else if (name == "itemalign") {
         info.uTextStyle = Attr::ParseTextAlign(value, info.uTextStyle);
-    else if (name == "itemtextpadding")
+    } else if (name == "itemtextpadding") {
         info.rcTextPadding = Attr::ParseRect(value);
-    else if (name == "itemtextcolor")
+    } else if (name == "itemtextcolor") {
         info.dwTextColor = Attr::ParseColor(value);
-    else if (name == "itembkcolor")
+    } else if (name == "itembkcolor") {
         info.dwBkColor = Attr::ParseColor(value);
-    else if (name == "itemaltbk")
+    } else if (name == "itemaltbk") {
         info.bAlternateBk = Attr::ParseBool(value);
-    else if (name == "itemselectedtextcolor")
+    } else if (name == "itemselectedtextcolor") {
         info.dwSelectedTextColor = Attr::ParseColor(value);
-    else if (name == "itemselectedbkcolor")
+    } else if (name == "itemselectedbkcolor") {
         info.dwSelectedBkColor = Attr::ParseColor(value);
-    else if (name == "itemhottextcolor")
+    } else if (name == "itemhottextcolor") {
         info.dwHotTextColor = Attr::ParseColor(value);
-    else if (name == "itemhotbkcolor")
+    } else if (name == "itemhotbkcolor") {
         info.dwHotBkColor = Attr::ParseColor(value);
-    else if (name == "itemdisabledtextcolor")
+    } else if (name == "itemdisabledtextcolor") {
         info.dwDisabledTextColor = Attr::ParseColor(value);
-    else if (name == "itemlinecolor")
+    } else if (name == "itemlinecolor") {
         info.dwLineColor = Attr::ParseColor(value);
-    else
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -115,8 +126,9 @@ namespace {
 void Reindex(const CContainerUI& rows, int from)
 {
     for (int i = std::max(0, from); i < rows.GetCount(); ++i) {
-        if (IListItemUI* item = ListItemSupport::AsItem(rows.GetItemAt(i)))
+        if (IListItemUI* item = ListItemSupport::AsItem(rows.GetItemAt(i))) {
             item->SetIndex(i);
+        }
     }
 }
 
@@ -124,35 +136,41 @@ void Reindex(const CContainerUI& rows, int from)
 
 void ListItemSupport::RowInserted(const CContainerUI& rows, IListOwnerUI* owner, int index, int& curSel)
 {
-    if (IListItemUI* item = AsItem(rows.GetItemAt(index)))
+    if (IListItemUI* item = AsItem(rows.GetItemAt(index))) {
         item->SetOwner(owner);
+    }
     Reindex(rows, index);
-    if (curSel >= index)
+    if (curSel >= index) {
         ++curSel;
+    }
 }
 
 void ListItemSupport::RowRemoved(const CContainerUI& rows, int index, int& curSel)
 {
-    if (index == curSel)
+    if (index == curSel) {
         curSel = -1;
-    else if (index < curSel)
+    } else if (index < curSel) {
         --curSel;
+    }
     Reindex(rows, index);
 }
 
 void ListItemSupport::MoveSelection(const CContainerUI& rows, int& curSel, int index)
 {
-    if (IListItemUI* previous = AsItem(rows.GetItemAt(curSel)))
+    if (IListItemUI* previous = AsItem(rows.GetItemAt(curSel))) {
         previous->Select(false);
+    }
     curSel = index;
-    if (IListItemUI* current = AsItem(rows.GetItemAt(index)))
+    if (IListItemUI* current = AsItem(rows.GetItemAt(index))) {
         current->Select(true);
+    }
 }
 
 int ListItemSupport::RowHeight(const CControlUI& row, IListOwnerUI* owner)
 {
-    if (row.GetFixedHeight() > 0)
+    if (row.GetFixedHeight() > 0) {
         return row.GetFixedHeight();
+    }
     return owner != nullptr ? owner->GetListInfo().nItemHeight : 24;
 }
 

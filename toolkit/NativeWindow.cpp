@@ -27,12 +27,15 @@ LPARAM ClientPoint(const QPointF& pos)
 UINT KeyCodeOf(int key, Qt::KeyboardModifiers modifiers)
 {
     bool keypad = modifiers.testFlag(Qt::KeypadModifier);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
         return VK_F1 + static_cast<UINT>(key - Qt::Key_F1);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+    }
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         return (keypad ? VK_NUMPAD0 : VK_0) + static_cast<UINT>(key - Qt::Key_0);
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         return VK_A + static_cast<UINT>(key - Qt::Key_A);
+    }
     switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -121,8 +124,9 @@ NativeWindow::NativeWindow(CWindowWnd* window, QWidget* parentWidget, HWND owner
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     ApplyFlags();
-    if ((style & WS_DISABLED) != 0)
+    if ((style & WS_DISABLED) != 0) {
         setEnabled(false);
+    }
 }
 
 NativeWindow::~NativeWindow()
@@ -137,22 +141,28 @@ void NativeWindow::ApplyFlags()
     Qt::WindowFlags flags = (m_exStyle & WS_EX_TOOLWINDOW) != 0 ? Qt::Tool : Qt::Window;
     if ((m_style & WS_CAPTION) == WS_CAPTION) {
         flags |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
-        if ((m_style & WS_SYSMENU) != 0)
+        if ((m_style & WS_SYSMENU) != 0) {
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if ((m_style & WS_MINIMIZEBOX) != 0)
+        }
+        if ((m_style & WS_MINIMIZEBOX) != 0) {
             flags |= Qt::WindowMinimizeButtonHint;
-        if ((m_style & WS_MAXIMIZEBOX) != 0)
+        }
+        if ((m_style & WS_MAXIMIZEBOX) != 0) {
             flags |= Qt::WindowMaximizeButtonHint;
+        }
     } else {
         flags |= Qt::FramelessWindowHint;
     }
-    if ((m_exStyle & WS_EX_TOPMOST) != 0)
+    if ((m_exStyle & WS_EX_TOPMOST) != 0) {
         flags |= Qt::WindowStaysOnTopHint;
-    if (flags == windowFlags())
+    }
+    if (flags == windowFlags()) {
         return;
+    }
     setWindowFlags(flags);
-    if (wasVisible)
+    if (wasVisible) {
         show();
+    }
 }
 
 void NativeWindow::SetStyle(DWORD style)
@@ -171,15 +181,17 @@ void NativeWindow::SetWindowTimer(UINT_PTR id, UINT elapse)
 {
     KillWindowTimer(id);
     int qtId = startTimer(static_cast<int>(elapse));
-    if (qtId != 0)
+    if (qtId != 0) {
         m_timers[id] = qtId;
+    }
 }
 
 bool NativeWindow::KillWindowTimer(UINT_PTR id)
 {
     auto it = m_timers.find(id);
-    if (it == m_timers.end())
+    if (it == m_timers.end()) {
         return false;
+    }
     killTimer(it->second);
     m_timers.erase(it);
     return true;
@@ -187,8 +199,9 @@ bool NativeWindow::KillWindowTimer(UINT_PTR id)
 
 void NativeWindow::KillAllTimers()
 {
-    for (const auto& [id, qtId] : m_timers)
+    for (const auto& [id, qtId] : m_timers) {
         killTimer(qtId);
+    }
     m_timers.clear();
 }
 
@@ -206,8 +219,9 @@ void NativeWindow::timerEvent(QTimerEvent* event)
 void NativeWindow::DeliverInput(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     HWND handle = m_handle;
-    if (CPaintManagerUI::TranslateMessage(handle, msg, wParam, lParam))
+    if (CPaintManagerUI::TranslateMessage(handle, msg, wParam, lParam)) {
         return;
+    }
     SendMessage(handle, msg, wParam, lParam);
 }
 
@@ -220,22 +234,27 @@ bool NativeWindow::KeyMessage(const QKeyEvent* event, bool press, UINT& msg, WPA
 {
     g_modifiers = event->modifiers();
     UINT vk = KeyCodeOf(event->key(), event->modifiers());
-    if (vk == 0)
+    if (vk == 0) {
         return false;
+    }
     bool alt = event->modifiers().testFlag(Qt::AltModifier);
     bool system = alt || vk == VK_MENU || vk == VK_F10;
-    if (press)
+    if (press) {
         msg = system ? WM_SYSKEYDOWN : WM_KEYDOWN;
-    else
+    } else {
         msg = system ? WM_SYSKEYUP : WM_KEYUP;
+    }
     wParam = vk;
     DWORD bits = 1; // repeat count
-    if (alt)
+    if (alt) {
         bits |= 1u << 29;
-    if (event->isAutoRepeat() || !press)
+    }
+    if (event->isAutoRepeat() || !press) {
         bits |= 1u << 30;
-    if (!press)
+    }
+    if (!press) {
         bits |= 1u << 31;
+    }
     lParam = static_cast<LPARAM>(bits);
     return true;
 }
@@ -261,8 +280,9 @@ void NativeWindow::keyReleaseEvent(QKeyEvent* event)
 {
     // A held key repeats as press and release pairs under X11; only the
     // presses repeat on Windows, and a key is released once, at the end.
-    if (event->isAutoRepeat())
+    if (event->isAutoRepeat()) {
         return;
+    }
     DeliverKey(event, false);
 }
 
@@ -275,14 +295,18 @@ bool NativeWindow::focusNextPrevChild(bool)
 WPARAM NativeWindow::MouseKeys(const QMouseEvent* event)
 {
     WPARAM keys = 0;
-    if (event->buttons().testFlag(Qt::LeftButton))
+    if (event->buttons().testFlag(Qt::LeftButton)) {
         keys |= MK_LBUTTON;
-    if (event->buttons().testFlag(Qt::RightButton))
+    }
+    if (event->buttons().testFlag(Qt::RightButton)) {
         keys |= MK_RBUTTON;
-    if (event->modifiers().testFlag(Qt::ShiftModifier))
+    }
+    if (event->modifiers().testFlag(Qt::ShiftModifier)) {
         keys |= MK_SHIFT;
-    if (event->modifiers().testFlag(Qt::ControlModifier))
+    }
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
         keys |= MK_CONTROL;
+    }
     return keys;
 }
 
@@ -293,8 +317,9 @@ void NativeWindow::mousePressEvent(QMouseEvent* event)
         QPoint global = event->globalPosition().toPoint();
         LRESULT hit = SendMessage(m_handle, WM_NCHITTEST, 0, MAKELPARAM(global.x(), global.y()));
         if (hit == HTCAPTION) {
-            if (windowHandle() != nullptr)
+            if (windowHandle() != nullptr) {
                 windowHandle()->startSystemMove();
+            }
             return;
         }
         DeliverInput(WM_LBUTTONDOWN, MouseKeys(event), ClientPoint(event->position()));
@@ -306,17 +331,19 @@ void NativeWindow::mousePressEvent(QMouseEvent* event)
 void NativeWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     g_modifiers = event->modifiers();
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         DeliverInput(WM_LBUTTONUP, MouseKeys(event), ClientPoint(event->position()));
-    else if (event->button() == Qt::RightButton)
+    } else if (event->button() == Qt::RightButton) {
         DeliverInput(WM_RBUTTONUP, MouseKeys(event), ClientPoint(event->position()));
+    }
 }
 
 void NativeWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
     g_modifiers = event->modifiers();
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         DeliverInput(WM_LBUTTONDBLCLK, MouseKeys(event), ClientPoint(event->position()));
+    }
 }
 
 void NativeWindow::mouseMoveEvent(QMouseEvent* event)
@@ -352,10 +379,12 @@ void NativeWindow::paintEvent(QPaintEvent* event)
 
 void NativeWindow::resizeEvent(QResizeEvent*)
 {
-    if (m_paintManager != nullptr)
+    if (m_paintManager != nullptr) {
         m_paintManager->NeedUpdate();
-    if (isMinimized())
+    }
+    if (isMinimized()) {
         return;
+    }
     SendMessage(
         m_handle, WM_SIZE, isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, MAKELPARAM(width(), height()));
 }
@@ -370,8 +399,9 @@ void NativeWindow::closeEvent(QCloseEvent* event)
     // The window decides: the default handling of SC_CLOSE sends WM_CLOSE,
     // whose default handling destroys the window.
     event->ignore();
-    if (!m_destroying)
+    if (!m_destroying) {
         SendMessage(m_handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
 }
 
 void NativeWindow::changeEvent(QEvent* event)

@@ -37,18 +37,21 @@ std::string WithSlashes(std::string_view name)
 std::optional<QByteArray> ReadFile(const std::string& path)
 {
     QFile file(QString::fromLocal8Bit(path.c_str()));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize) {
         return std::nullopt;
+    }
     QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
         return std::nullopt;
+    }
     return data;
 }
 
 std::string ZipPath(const State& state)
 {
-    if (ResourceStore::IsAbsolutePath(state.zipName))
+    if (ResourceStore::IsAbsolutePath(state.zipName)) {
         return WithSlashes(state.zipName);
+    }
     return state.resourcePath + WithSlashes(state.zipName);
 }
 
@@ -58,10 +61,12 @@ void ResourceStore::SetResourcePath(std::string_view path)
 {
     State& state = TheState();
     std::string normalized = WithSlashes(path);
-    if (!normalized.empty() && normalized.back() != '/')
+    if (!normalized.empty() && normalized.back() != '/') {
         normalized.push_back('/');
-    if (normalized == state.resourcePath)
+    }
+    if (normalized == state.resourcePath) {
         return;
+    }
     state.resourcePath = std::move(normalized);
     state.archive.reset();
     ++state.generation;
@@ -75,8 +80,9 @@ const std::string& ResourceStore::ResourcePath()
 void ResourceStore::SetResourceZip(std::string_view name, bool cached)
 {
     State& state = TheState();
-    if (name == state.zipName && cached && state.zipCached && state.archive)
+    if (name == state.zipName && cached && state.zipCached && state.archive) {
         return;
+    }
     state.zipName = std::string(name);
     state.zipCached = cached;
     state.archive.reset();
@@ -105,16 +111,20 @@ bool ResourceStore::IsAbsolutePath(std::string_view name)
 
 std::optional<QByteArray> ResourceStore::Load(std::string_view name)
 {
-    if (name.empty())
+    if (name.empty()) {
         return std::nullopt;
-    if (IsAbsolutePath(name))
+    }
+    if (IsAbsolutePath(name)) {
         return ReadFile(std::string(name));
+    }
     State& state = TheState();
-    if (state.zipName.empty())
+    if (state.zipName.empty()) {
         return ReadFile(state.resourcePath + WithSlashes(name));
+    }
     if (state.zipCached) {
-        if (!state.archive)
+        if (!state.archive) {
             state.archive = std::make_unique<ZipArchive>(ZipPath(state));
+        }
         return state.archive->Read(name);
     }
     ZipArchive archive(ZipPath(state));

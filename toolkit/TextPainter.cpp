@@ -11,30 +11,34 @@ namespace DuiLib {
 int TextPainter::QtFlags(UINT style)
 {
     int flags = 0;
-    if ((style & DT_CENTER) != 0)
+    if ((style & DT_CENTER) != 0) {
         flags |= Qt::AlignHCenter;
-    else if ((style & DT_RIGHT) != 0)
+    } else if ((style & DT_RIGHT) != 0) {
         flags |= Qt::AlignRight;
-    else
+    } else {
         flags |= Qt::AlignLeft;
-    if ((style & DT_VCENTER) != 0)
+    }
+    if ((style & DT_VCENTER) != 0) {
         flags |= Qt::AlignVCenter;
-    else if ((style & DT_BOTTOM) != 0)
+    } else if ((style & DT_BOTTOM) != 0) {
         flags |= Qt::AlignBottom;
-    else
+    } else {
         flags |= Qt::AlignTop;
-    if ((style & DT_SINGLELINE) != 0)
+    }
+    if ((style & DT_SINGLELINE) != 0) {
         flags |= Qt::TextSingleLine;
-    else if ((style & DT_WORDBREAK) != 0)
+    } else if ((style & DT_WORDBREAK) != 0) {
         flags |= Qt::TextWordWrap;
+    }
     return flags;
 }
 
 void TextPainter::Draw(
     QPainter& painter, const RECT& rc, const QString& text, const QFont& font, DWORD color, UINT style)
 {
-    if (text.isEmpty() || IsRectEmpty(rc) || (color >> 24) == 0)
+    if (text.isEmpty() || IsRectEmpty(rc) || (color >> 24) == 0) {
         return;
+    }
     QRect rect(rc.left, rc.top, RectWidth(rc), RectHeight(rc));
     painter.setFont(font);
     painter.setPen(QColor::fromRgba(color));
@@ -83,8 +87,9 @@ QString MarkupToRichText(const QString& text)
 void TextPainter::DrawHtml(
     QPainter& painter, const RECT& rc, const QString& text, const QFont& font, DWORD color, UINT style)
 {
-    if (text.isEmpty() || IsRectEmpty(rc))
+    if (text.isEmpty() || IsRectEmpty(rc)) {
         return;
+    }
     QTextDocument document;
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
@@ -98,10 +103,11 @@ void TextPainter::DrawHtml(
     document.setTextWidth(RectWidth(rc));
     qreal height = document.size().height();
     qreal top = rc.top;
-    if ((style & DT_VCENTER) != 0)
+    if ((style & DT_VCENTER) != 0) {
         top += (RectHeight(rc) - height) / 2;
-    else if ((style & DT_BOTTOM) != 0)
+    } else if ((style & DT_BOTTOM) != 0) {
         top += RectHeight(rc) - height;
+    }
     painter.save();
     painter.setClipRect(QRect(rc.left, rc.top, RectWidth(rc), RectHeight(rc)), Qt::IntersectClip);
     painter.translate(rc.left, top);

@@ -30,8 +30,9 @@ NativeWindow* WindowOf(HWND hWnd)
 void DeliverQueued(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window != nullptr)
+    if (window != nullptr) {
         window->DeliverInput(uMsg, wParam, lParam);
+    }
 }
 
 } // namespace
@@ -39,21 +40,42 @@ void DeliverQueued(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr || window->Window() == nullptr)
+    if (window == nullptr || window->Window() == nullptr) {
         return 0;
+    }
     CWindowWnd* target = window->Window();
-    if (uMsg == WM_CLOSE && target->m_modalLoop != nullptr)
+    if (uMsg == WM_CLOSE && target->m_modalLoop != nullptr) {
         target->m_modalResult = static_cast<UINT>(wParam);
+    }
     return target->HandleMessage(uMsg, wParam, lParam);
 }
 
 BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr || !WindowRegistry::IsAlive(hWnd))
+    if (app == nullptr || !WindowRegistry::IsAlive(hWnd)) {
         return FALSE;
+    }
     QMetaObject::invokeMethod(
         app, [hWnd, uMsg, wParam, lParam] { DeliverQueued(hWnd, uMsg, wParam, lParam); },
+        Qt::QueuedConnection);
+    return TRUE;
+}
+
+BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, MessagePayload payload)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr || !WindowRegistry::IsAlive(hWnd)) {
+        return FALSE;
+    }
+    // The queued call owns the payload: Qt destroys the call, and the payload
+    // with it, after running it or when it discards the call unrun.
+    QMetaObject::invokeMethod(
+        app,
+        [hWnd, uMsg, wParam, payload = std::move(payload)]() mutable {
+            MessagePayload::DeliveryScope scope(payload);
+            DeliverQueued(hWnd, uMsg, wParam, scope.Param());
+        },
         Qt::QueuedConnection);
     return TRUE;
 }
@@ -99,23 +121,27 @@ LRESULT DefWindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM)
 BOOL DestroyWindow(HWND hWnd)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return FALSE;
+    }
     window->SetDestroying();
-    for (HWND owned : WindowRegistry::OwnedBy(hWnd))
+    for (HWND owned : WindowRegistry::OwnedBy(hWnd)) {
         DestroyWindow(owned);
+    }
     SendMessage(hWnd, WM_DESTROY, 0, 0);
     window->KillAllTimers();
-    if (CPaintManagerUI* manager = window->PaintManager())
+    if (CPaintManagerUI* manager = window->PaintManager()) {
         manager->DetachWindow();
+    }
     window->hide();
     WindowRegistry::Remove(hWnd);
     CWindowWnd* owner = window->Window();
     window->DetachWindow();
     window->deleteLater();
     if (owner != nullptr) {
-        if (owner->m_modalLoop != nullptr)
+        if (owner->m_modalLoop != nullptr) {
             owner->m_modalLoop->exit(0);
+        }
         owner->m_hWnd = nullptr;
         owner->OnFinalMessage(hWnd);
     }
@@ -154,8 +180,9 @@ BOOL IsWindowEnabled(HWND hWnd)
 BOOL EnableWindow(HWND hWnd, BOOL enable)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return FALSE;
+    }
     BOOL wasDisabled = window->isEnabled() ? FALSE : TRUE;
     window->setEnabled(enable != FALSE);
     return wasDisabled;
@@ -164,8 +191,9 @@ BOOL EnableWindow(HWND hWnd, BOOL enable)
 BOOL ShowWindow(HWND hWnd, int cmdShow)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return FALSE;
+    }
     BOOL wasVisible = window->isVisible() ? TRUE : FALSE;
     switch (cmdShow) {
     case SW_HIDE:
@@ -186,10 +214,11 @@ BOOL ShowWindow(HWND hWnd, int cmdShow)
         break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
-        if (window->isMinimized() || window->isMaximized())
+        if (window->isMinimized() || window->isMaximized()) {
             window->showNormal();
-        else
+        } else {
             window->show();
+        }
         window->activateWindow();
         break;
     default:
@@ -210,8 +239,9 @@ HWND GetParent(HWND hWnd)
 BOOL GetWindowRect(HWND hWnd, RECT* rect)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr || rect == nullptr)
+    if (window == nullptr || rect == nullptr) {
         return FALSE;
+    }
     QRect g = window->geometry();
     *rect = RECT {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     return TRUE;
@@ -220,8 +250,9 @@ BOOL GetWindowRect(HWND hWnd, RECT* rect)
 BOOL GetClientRect(HWND hWnd, RECT* rect)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr || rect == nullptr)
+    if (window == nullptr || rect == nullptr) {
         return FALSE;
+    }
     *rect = RECT {0, 0, window->width(), window->height()};
     return TRUE;
 }
@@ -229,24 +260,30 @@ BOOL GetClientRect(HWND hWnd, RECT* rect)
 BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return FALSE;
-    if ((flags & SWP_NOZORDER) == 0) {
-        if (insertAfter == HWND_TOPMOST)
-            window->SetExStyle(window->ExStyle() | WS_EX_TOPMOST);
-        else if (insertAfter == HWND_NOTOPMOST)
-            window->SetExStyle(window->ExStyle() & ~WS_EX_TOPMOST);
-        else if (insertAfter == HWND_TOP)
-            window->raise();
     }
-    if ((flags & SWP_NOMOVE) == 0)
+    if ((flags & SWP_NOZORDER) == 0) {
+        if (insertAfter == HWND_TOPMOST) {
+            window->SetExStyle(window->ExStyle() | WS_EX_TOPMOST);
+        } else if (insertAfter == HWND_NOTOPMOST) {
+            window->SetExStyle(window->ExStyle() & ~WS_EX_TOPMOST);
+        } else if (insertAfter == HWND_TOP) {
+            window->raise();
+        }
+    }
+    if ((flags & SWP_NOMOVE) == 0) {
         window->move(x, y);
-    if ((flags & SWP_NOSIZE) == 0 && cx >= 0 && cy >= 0)
+    }
+    if ((flags & SWP_NOSIZE) == 0 && cx >= 0 && cy >= 0) {
         window->resize(cx, cy);
-    if ((flags & SWP_SHOWWINDOW) != 0)
+    }
+    if ((flags & SWP_SHOWWINDOW) != 0) {
         ShowWindow(hWnd, (flags & SWP_NOACTIVATE) != 0 ? SW_SHOWNA : SW_SHOW);
-    if ((flags & SWP_HIDEWINDOW) != 0)
+    }
+    if ((flags & SWP_HIDEWINDOW) != 0) {
         window->hide();
+    }
     return TRUE;
 }
 
@@ -258,8 +295,9 @@ BOOL MoveWindow(HWND hWnd, int x, int y, int cx, int cy, BOOL)
 BOOL SetWindowText(HWND hWnd, LPCTSTR text)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return FALSE;
+    }
     window->setWindowTitle(AnsiToQString(text != nullptr ? text : ""));
     return TRUE;
 }
@@ -273,43 +311,53 @@ std::string GetWindowText(HWND hWnd)
 LONG GetWindowLong(HWND hWnd, int index)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return 0;
-    if (index == GWL_EXSTYLE)
+    }
+    if (index == GWL_EXSTYLE) {
         return static_cast<LONG>(window->ExStyle());
-    if (index != GWL_STYLE)
+    }
+    if (index != GWL_STYLE) {
         return 0;
+    }
     DWORD style = window->Style();
-    if (window->isVisible())
+    if (window->isVisible()) {
         style |= WS_VISIBLE;
-    if (!window->isEnabled())
+    }
+    if (!window->isEnabled()) {
         style |= WS_DISABLED;
-    if (window->isMinimized())
+    }
+    if (window->isMinimized()) {
         style |= WS_MINIMIZE;
-    if (window->isMaximized())
+    }
+    if (window->isMaximized()) {
         style |= WS_MAXIMIZE;
+    }
     return static_cast<LONG>(style);
 }
 
 LONG SetWindowLong(HWND hWnd, int index, LONG value)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return 0;
+    }
     LONG previous = GetWindowLong(hWnd, index);
     constexpr DWORD kStateBits = WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE;
-    if (index == GWL_STYLE)
+    if (index == GWL_STYLE) {
         window->SetStyle(static_cast<DWORD>(value) & ~kStateBits);
-    else if (index == GWL_EXSTYLE)
+    } else if (index == GWL_EXSTYLE) {
         window->SetExStyle(static_cast<DWORD>(value));
+    }
     return previous;
 }
 
 BOOL SetForegroundWindow(HWND hWnd)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return FALSE;
+    }
     window->raise();
     window->activateWindow();
     return TRUE;
@@ -324,8 +372,9 @@ HWND GetForegroundWindow()
 BOOL BringWindowToTop(HWND hWnd)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return FALSE;
+    }
     window->raise();
     return TRUE;
 }
@@ -351,20 +400,23 @@ HWND GetFocus()
 BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return FALSE;
-    if (rect == nullptr)
+    }
+    if (rect == nullptr) {
         window->update();
-    else
+    } else {
         window->update(QRect(rect->left, rect->top, RectWidth(*rect), RectHeight(*rect)));
+    }
     return TRUE;
 }
 
 BOOL UpdateWindow(HWND hWnd)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return FALSE;
+    }
     window->repaint();
     return TRUE;
 }
@@ -372,8 +424,9 @@ BOOL UpdateWindow(HWND hWnd)
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR id, UINT elapse, void*)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return 0;
+    }
     window->SetWindowTimer(id, elapse);
     return id;
 }
@@ -388,24 +441,28 @@ SHORT GetKeyState(int vk)
 {
     Qt::KeyboardModifiers modifiers = NativeWindow::LastModifiers();
     bool down = false;
-    if (vk == static_cast<int>(VK_SHIFT))
+    if (vk == static_cast<int>(VK_SHIFT)) {
         down = modifiers.testFlag(Qt::ShiftModifier);
-    else if (vk == static_cast<int>(VK_CONTROL))
+    } else if (vk == static_cast<int>(VK_CONTROL)) {
         down = modifiers.testFlag(Qt::ControlModifier);
-    else if (vk == static_cast<int>(VK_MENU))
+    } else if (vk == static_cast<int>(VK_MENU)) {
         down = modifiers.testFlag(Qt::AltModifier);
+    }
     return down ? static_cast<SHORT>(-32768) : 0;
 }
 
 int GetSystemMetrics(int index)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
+    if (screen == nullptr) {
         return 0;
-    if (index == SM_CXSCREEN)
+    }
+    if (index == SM_CXSCREEN) {
         return screen->geometry().width();
-    if (index == SM_CYSCREEN)
+    }
+    if (index == SM_CYSCREEN) {
         return screen->geometry().height();
+    }
     return 0;
 }
 
@@ -420,12 +477,14 @@ HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipseWid
 int SetWindowRgn(HWND hWnd, HRGN region, BOOL)
 {
     NativeWindow* window = WindowOf(hWnd);
-    if (window == nullptr)
+    if (window == nullptr) {
         return 0;
-    if (region == nullptr)
+    }
+    if (region == nullptr) {
         window->clearMask();
-    else
+    } else {
         window->setMask(region->region);
+    }
     return 1;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "toolkit/MessagePayload.h"
 #include "toolkit/WinDefs.h"
 
+#include <memory>
 #include <string>
 
 // Window functions on handles, with the behaviour Windows gives them. They
@@ -18,6 +20,32 @@ LRESULT SendMessage(HWND hWnd, UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
 // names no live window (the message is then dropped, and so it is when the
 // window is destroyed before delivery).
 BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+// Queues a message that owns `payload`, for handing an object over to a
+// window from any thread. The window's HandleMessage (after its paint
+// manager's pre-message filters) receives `uMsg` and `wParam` on the UI thread
+// with an LPARAM that names the payload: PayloadOf borrows it there, and the
+// handler may move the object's contents out. The payload is freed once the
+// message has been handled; also when the window is gone before delivery or
+// the application ends with the message still queued. Returns FALSE when the
+// handle names no live window or there is no application; the payload is
+// then freed at once, on the calling thread.
+BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, MessagePayload payload);
+
+template<class T> BOOL PostMessage(HWND hWnd, UINT uMsg, WPARAM wParam, std::unique_ptr<T> payload)
+{
+    return PostMessage(hWnd, uMsg, wParam, MessagePayload(std::move(payload)));
+}
+
+// Borrows the payload of the posted message being handled, while it is being
+// handled. Returns null for a message posted without a payload, for a payload
+// whose type is not exactly T, and once the handling is over; the pointer
+// must not be kept past the handler.
+template<class T> T* PayloadOf(LPARAM lParam)
+{
+    MessagePayload* payload = MessagePayload::InDelivery(lParam);
+    return payload != nullptr ? payload->Get<T>() : nullptr;
+}
 
 // Ends the message loop (and any modal loop running inside it) with `code`.
 void PostQuitMessage(int code);

@@ -63,8 +63,9 @@ LRESULT WindowImplBase::OnDestroy(UINT, WPARAM, LPARAM, BOOL& bHandled)
 
 LRESULT WindowImplBase::OnNcActivate(UINT, WPARAM wParam, LPARAM, BOOL& bHandled)
 {
-    if (IsIconic(m_hWnd))
+    if (IsIconic(m_hWnd)) {
         bHandled = FALSE;
+    }
     return wParam == 0 ? TRUE : FALSE;
 }
 
@@ -76,19 +77,22 @@ LRESULT WindowImplBase::OnNcCalcSize(UINT, WPARAM, LPARAM, BOOL&)
 LRESULT WindowImplBase::OnNcHitTest(UINT, WPARAM, LPARAM lParam, BOOL&)
 {
     QWidget* widget = m_pm.GetPaintWidget();
-    if (widget == nullptr)
+    if (widget == nullptr) {
         return HTCLIENT;
+    }
     QPoint local = widget->mapFromGlobal(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
     POINT pt {local.x(), local.y()};
     RECT caption = m_pm.GetCaptionRect();
     RECT client {0, 0, widget->width(), widget->height()};
     RECT area {client.left + caption.left, client.top + caption.top, client.right - caption.right,
         client.top + caption.bottom};
-    if (!PtInRect(area, pt))
+    if (!PtInRect(area, pt)) {
         return HTCLIENT;
+    }
     CControlUI* control = m_pm.FindControl(pt);
-    if (control != nullptr && (control->GetControlFlags() & UIFLAG_TABSTOP) != 0)
+    if (control != nullptr && (control->GetControlFlags() & UIFLAG_TABSTOP) != 0) {
         return HTCLIENT;
+    }
     return HTCAPTION;
 }
 
@@ -212,12 +216,15 @@ LRESULT WindowImplBase::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
         handled = FALSE;
         break;
     }
-    if (!handled)
+    if (!handled) {
         result = HandleCustomMessage(uMsg, wParam, lParam, handled);
-    if (handled)
+    }
+    if (handled) {
         return result;
-    if (m_pm.MessageHandler(uMsg, wParam, lParam, result))
+    }
+    if (m_pm.MessageHandler(uMsg, wParam, lParam, result)) {
         return result;
+    }
     return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
 }
 

@@ -60,8 +60,9 @@ std::vector<HWND> WindowRegistry::OwnedBy(HWND hWnd)
     std::lock_guard lock(table.mutex);
     std::vector<HWND> result;
     for (const auto& [handle, window] : table.windows) {
-        if (window->OwnerHandle() == hWnd)
+        if (window->OwnerHandle() == hWnd) {
             result.push_back(handle);
+        }
     }
     return result;
 }
