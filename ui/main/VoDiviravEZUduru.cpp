@@ -47,9 +47,7 @@ VoDiviravEZUduru::VoDiviravEZUduru(KdZmqReceive& receiver)
               return m_hWnd != nullptr && DuiLib::PostMessage(m_hWnd, message, wParam, lParam) != FALSE;
           },
           m_settings->IsEnglish(), m_settings->IsNormal())
-    , m_statusReader([client = m_client] {
-        return client->options().AnyRunning({"KdCloudAdapter.exe", "ZuZorodid.exe"});
-    })
+    , m_toolTip(kTitle)
 {
 }
 
@@ -101,6 +99,7 @@ void VoDiviravEZUduru::InitWindow()
     BindControls(kControls);
 
     m_status = std::make_unique<StatusBoard>(m_pm, m_settings->IsNormal());
+    StartStatusWorker();
     m_dashboard = std::make_unique<ChartDashboard>(m_pm);
     m_popups = std::make_unique<PopupPresenter>(m_hWnd);
 
@@ -119,6 +118,20 @@ void VoDiviravEZUduru::InitWindow()
     if (!m_settings->IsNormal()) {
         InitPanelFace();
     }
+}
+
+void VoDiviravEZUduru::StartStatusWorker()
+{
+    // The worker's own client reaches the adapter the way the window's does.
+    const AdapterLinkOptions options = m_client->options();
+    const HWND window = m_hWnd;
+    m_worker = std::make_unique<StatusWorker>([options] { return std::make_unique<AdapterClient>(options); },
+        GatewayStatusReader([options] {
+            return options.AnyRunning({"KdCloudAdapter.exe", "ZuZorodid.exe"});
+        }),
+        [window](GatewayStatus status) {
+            DuiLib::PostMessage(window, kStatusReadMessage, 0, std::make_unique<GatewayStatus>(std::move(status)));
+        });
 }
 
 void VoDiviravEZUduru::InitDesktopFace()
@@ -149,6 +162,8 @@ LRESULT VoDiviravEZUduru::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     switch (uMsg) {
     case WM_DESTROY:
+        // No read is handed to a window that is gone: posts to its handle
+        // are dropped with their payload.
         for (UINT timer : {kStatusTimer, kChartTimer, kAccountTimer, kMemoryTimer}) {
             KillTimer(m_hWnd, timer);
         }
@@ -171,6 +186,11 @@ LRESULT VoDiviravEZUduru::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    case kStatusReadMessage:
+        if (GatewayStatus* status = PayloadOf<GatewayStatus>(lParam)) {
+            ShowStatus(std::move(*status));
+        }
+        return 0;
     case kStatusRefreshMessage:
         if (m_settings->IsNormal()) {
             RefreshStatus();
@@ -245,19 +265,23 @@ LRESULT VoDiviravEZUduru::OnTimer(UINT id, BOOL& bHandled)
     return 0;
 }
 
-std::string VoDiviravEZUduru::RefreshStatus()
+void VoDiviravEZUduru::RefreshStatus()
 {
-    GatewayStatus status = m_statusReader.Read(*m_client, m_backupKnown);
+    m_worker->Request(m_backupKnown);
+}
+
+void VoDiviravEZUduru::ShowStatus(GatewayStatus status)
+{
     status.remoteConnections = m_listener.remoteListSize();
     m_backupKnown = status.backupAvailable;
-    const std::string toolTip = m_status->Show(status, *m_settings);
+    m_toolTip = m_status->Show(status, *m_settings);
     if (m_tray != nullptr) {
-        m_tray->Modify(toolTip);
+        m_tray->Modify(m_toolTip);
     }
     if (m_dataPage != nullptr) {
         m_dataPage->Show(status);
     }
-    return toolTip;
+    ++m_statusShown;
 }
 
 void VoDiviravEZUduru::KeepSwitches()
@@ -328,9 +352,10 @@ void VoDiviravEZUduru::AddTrayIcon()
         DeleteQrImages();
         std::_Exit(kExitFromTray);
     });
-    // The icon starts with the status as its tooltip, which also fills the
-    // overview before the first tick.
-    m_tray->Add(RefreshStatus());
+    // The icon starts with the status read last (the first read is asked
+    // for when the window is made), or the program's title before it.
+    m_tray->Add(m_toolTip);
+    RefreshStatus();
 }
 
 void VoDiviravEZUduru::OnTrayLeftClick()

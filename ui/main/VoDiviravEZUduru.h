@@ -15,6 +15,7 @@
 #include "ui/main/MemoryTrim.h"
 #include "ui/main/PopupPresenter.h"
 #include "ui/main/StatusBoard.h"
+#include "ui/main/StatusWorker.h"
 #include "ui/settings/KdCloudSystemFrame.h"
 #include "ui/settings/SettingsPage.h"
 
@@ -43,6 +44,9 @@ public:
     static constexpr DuiLib::UINT kTrayMessage = DuiLib::WM_USER + 101; // 1125
     static constexpr DuiLib::UINT kLanguageResultMessage = SettingsPage::kLanguageResultMessage; // 1128
     static constexpr DuiLib::UINT kStatusRefreshMessage = DataManagePage::kStatusRefreshMessage; // 1129
+    // Carries a finished status read (a GatewayStatus payload) from the
+    // status worker.
+    static constexpr DuiLib::UINT kStatusReadMessage = DuiLib::WM_USER + 120;
 
     // The window's timers, started in InitWindow in the order 1, 2, 4, 3.
     enum Timer : DuiLib::UINT { kStatusTimer = 1, kChartTimer = 2, kAccountTimer = 3, kMemoryTimer = 4 };
@@ -69,6 +73,9 @@ public:
     // Replaces the memory trim that timer 4 runs (tests).
     void SetMemoryTrim(MemoryTrim trim) { m_memoryTrim = std::move(trim); }
 
+    // How many status reads the window has shown, for checks.
+    int StatusReadsShown() const { return m_statusShown; }
+
     // What the window shows and holds, for checks.
     const StatusBoard* Status() const { return m_status.get(); }
     const ChartData& Chart() const { return m_chart; }
@@ -93,10 +100,12 @@ private:
     void InitDesktopFace();
     void InitPanelFace();
 
-    // Timer work. RefreshStatus reads the gateway's status once, shows it
-    // in the overview, the tray tooltip and the data management page, and
-    // returns the tooltip text.
-    std::string RefreshStatus();
+    // Timer work. RefreshStatus asks the status worker for a read;
+    // ShowStatus shows a finished read in the overview, the tray tooltip and
+    // the data management page.
+    void RefreshStatus();
+    void ShowStatus(GatewayStatus status);
+    void StartStatusWorker();
     void RefreshChartData();
     void RefreshAccount();
     void ShowChartData();
@@ -141,7 +150,9 @@ private:
     DeviceInfo m_device;
     ChartData m_chart;
     MemoryTrim m_memoryTrim;
-    GatewayStatusReader m_statusReader;
+    std::unique_ptr<StatusWorker> m_worker;
+    std::string m_toolTip;
+    int m_statusShown = 0;
     // Whether the device was last known to have a local backup.
     bool m_backupKnown = false;
     std::unique_ptr<TrayIcon> m_tray;

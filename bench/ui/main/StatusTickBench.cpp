@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QThread>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
 #include <memory>
 
 using namespace DuiLib;
@@ -42,9 +44,30 @@ private:
     QProcess m_process;
 };
 
-// Everything one timer-1 tick does, with the repaint it causes, on the face
-// of `model`.
-void StatusTick(benchmark::State& state, const char* model)
+// Sends timer 1 and returns once the worker's read is shown and painted.
+void RunTick(VoDiviravEZUduru& window)
+{
+    const int shown = window.StatusReadsShown();
+    SendMessage(window.GetHWND(), WM_TIMER, VoDiviravEZUduru::kStatusTimer, 0);
+    while (window.StatusReadsShown() == shown) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    UpdateWindow(window.GetHWND());
+}
+
+double ThreadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// One timer-1 tick on the face of `model`, from the timer to the painted
+// result: the worker's requests against the stand-in adapter, handing the
+// read over and showing it. With `windowThreadOnly` the time counted is the
+// window thread's own processor time in the tick, which is what the operator
+// waits for while the worker waits for the adapter.
+void StatusTick(benchmark::State& state, const char* model, bool windowThreadOnly)
 {
     const QString bin = ProgramFolder();
     StandIn adapter(bin, QString::fromLatin1(model));
@@ -59,13 +82,23 @@ void StatusTick(benchmark::State& state, const char* model)
     window->Create(nullptr, VoDiviravEZUduru::kTitle, 0x96C80000, 0x100);
     QApplication::processEvents();
     for (auto _ : state) {
-        SendMessage(window->GetHWND(), WM_TIMER, VoDiviravEZUduru::kStatusTimer, 0);
-        UpdateWindow(window->GetHWND());
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
+        RunTick(*window);
+        const double cpu = ThreadCpuSeconds() - cpuStart;
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        state.SetIterationTime(windowThreadOnly ? cpu : wall.count());
     }
     window.reset();
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(StatusTick, Desktop, "Normal")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StatusTick, Panel, "PX20")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StatusTick, Desktop, "Normal", false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StatusTick, Panel, "PX20", false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StatusTick, DesktopWindowThread, "Normal", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StatusTick, PanelWindowThread, "PX20", true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -24,9 +24,11 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 using namespace DuiLib;
 using nlohmann::json;
@@ -88,10 +90,33 @@ protected:
         return UiDriver(window->GetHWND());
     }
 
+    // Fires a timer; a status tick returns once the worker's read is shown.
     void Tick(UINT timer)
     {
+        const int shown = window->StatusReadsShown();
         SendMessage(window->GetHWND(), WM_TIMER, timer, 0);
         UiDriver::ProcessEvents();
+        if (timer == VoDiviravEZUduru::kStatusTimer) {
+            WaitForStatus(shown);
+        }
+    }
+
+    // Waits until the window has shown a status read after the `shown`th.
+    void WaitForStatus(int shown)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (window->StatusReadsShown() <= shown && std::chrono::steady_clock::now() < deadline) {
+            UiDriver::ProcessEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GT(window->StatusReadsShown(), shown) << "no status read arrived";
+    }
+
+    void AddTrayIcon()
+    {
+        const int shown = window->StatusReadsShown();
+        window->AddTrayIcon();
+        WaitForStatus(shown);
     }
 
     // Hands a pushed message to the window's listener as the receiver does.
@@ -119,7 +144,7 @@ std::string Gbk(const char* utf8)
 TEST_F(MainWindowTest, StatusTickColoursEveryRowAndWritesTheTooltip)
 {
     UiDriver ui = Open("Normal", "English");
-    window->AddTrayIcon();
+    AddTrayIcon();
     Tick(VoDiviravEZUduru::kStatusTimer);
 
     const StatusBoard& board = *window->Status();
@@ -148,7 +173,7 @@ TEST_F(MainWindowTest, StatusTickColoursEveryRowAndWritesTheTooltip)
 TEST_F(MainWindowTest, AdapterStoppedShowsOnlyItsRowAndComesBackWithinOneTick)
 {
     UiDriver ui = Open("Normal", "English");
-    window->AddTrayIcon();
+    AddTrayIcon();
     adapter.SetAdapterRunning(false);
     adapter.ClearRequests();
     Tick(VoDiviravEZUduru::kStatusTimer);
@@ -317,7 +342,7 @@ TEST_F(MainWindowTest, PanelKeysOpenTheirDialogsOnceAndF7Hides)
 TEST_F(MainWindowTest, TrayClickBringsTheHiddenWindowBack)
 {
     Open("PX20", "Chinese");
-    window->AddTrayIcon();
+    AddTrayIcon();
     SendMessage(window->GetHWND(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindowVisible(window->GetHWND()));
     SendMessage(window->GetHWND(), VoDiviravEZUduru::kTrayMessage, 0, 0);
@@ -427,8 +452,10 @@ TEST_F(MainWindowTest, RefusedInterfacePressAsksForAStatusRefresh)
     ASSERT_TRUE(ui.Click("CKB_OPCUA"));
     adapter.ClearRequests();
     clock->Advance(1500);
+    const int shown = window->StatusReadsShown();
     ASSERT_TRUE(ui.Click("CKB_OPCUA"));
     UiDriver::ProcessEvents();
+    WaitForStatus(shown);
     const std::vector<std::string> ids = adapter.RequestIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), "CLIENT_REQ_OPCUASERVER"), 0)
         << "the refused press sent nothing";
@@ -441,10 +468,19 @@ TEST_F(MainWindowTest, RefusedInterfacePressAsksForAStatusRefresh)
 TEST_F(MainWindowTest, TheTrayIconStartsWithTheStatusAsItsTooltip)
 {
     UiDriver ui = Open("PX20", "English");
-    window->AddTrayIcon();
+    AddTrayIcon();
     EXPECT_TRUE(window->Tray()->IsAdded());
     EXPECT_EQ(window->Tray()->ToolTip().rfind("Background Sevice:Connected\nKdCloud:Enabled\n", 0), 0u);
     EXPECT_EQ(ui.Text("Lab_AStatus"), "Connected") << "the overview is filled before the first tick";
+}
+
+TEST_F(MainWindowTest, TheTrayIconShowsTheTitleUntilTheFirstReadArrives)
+{
+    UiDriver ui = Open("PX20", "English");
+    window->AddTrayIcon();
+    EXPECT_EQ(window->Tray()->ToolTip(), VoDiviravEZUduru::kTitle) << "adding the icon waits for nobody";
+    WaitForStatus(0);
+    EXPECT_EQ(window->Tray()->ToolTip().rfind("Background Sevice:Connected\n", 0), 0u);
 }
 
 TEST_F(MainWindowTest, TrayExitDeletesTheQrImagesAndEndsWithExitCodeFour)
@@ -458,7 +494,7 @@ TEST_F(MainWindowTest, TrayExitDeletesTheQrImagesAndEndsWithExitCodeFour)
         ASSERT_TRUE(image.open(QIODevice::WriteOnly));
     }
     Open("Normal", "English");
-    window->AddTrayIcon();
+    AddTrayIcon();
     // The child is forked as it is: the files it deletes are the ones made here.
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(window->Tray()->Menu().actions().front()->trigger(), testing::ExitedWithCode(4), "");
