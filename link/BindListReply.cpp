@@ -2,7 +2,7 @@
 
 #include "link/JsonNumber.h"
 #include "link/LinkErrorOutput.h"
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "link/BindListReply.h"
 
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
