@@ -54,7 +54,7 @@ BindListReply BindListReply::Parse(const std::string& text, bool chineseDisplay)
         if (const auto message = root.find("message"); message != root.end() && message->is_string()) {
             reply.message = message->get<std::string>();
         }
-        if (const auto errorno = root.find("errorno"); errorno != root.end() && errorno->is_number()) {
+        if (const auto errorno = root.find("errorno"); errorno != root.end() && IsIntegralNumber(*errorno)) {
             reply.errorno = ToInt32(*errorno);
         }
         if (reply.result == "fail") {

@@ -63,3 +63,14 @@ TEST(ChartData, MalformedTextEmptiesTheLists)
     EXPECT_TRUE(chart.timeLine.empty());
     EXPECT_TRUE(chart.warnings.empty());
 }
+
+TEST(ChartData, CountsMustBeIntegers)
+{
+    for (const char* count : {R"("4")", "true", "false", "4.5"}) {
+        ChartData chart;
+        testing::internal::CaptureStdout();
+        chart.Parse(std::string(R"({"ErrorItems":[{"key":1,"value":2},{"key":2,"value":)") + count + "}]}");
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("type_error"), std::string::npos) << count;
+        EXPECT_EQ(chart.errors, (ChartData::CountItems {{1, 2}})) << count;
+    }
+}
