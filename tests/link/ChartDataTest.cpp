@@ -1,5 +1,6 @@
 #include "link/ChartData.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,4 +74,16 @@ TEST(ChartData, CountsMustBeIntegers)
         EXPECT_NE(testing::internal::GetCapturedStdout().find("type_error"), std::string::npos) << count;
         EXPECT_EQ(chart.errors, (ChartData::CountItems {{1, 2}})) << count;
     }
+}
+
+TEST(ChartData, TotalsDoNotOverflowThirtyTwoBits)
+{
+    EXPECT_EQ(ChartData::Total({}), 0);
+    EXPECT_EQ(ChartData::Total({{1, 4}, {2, -1}}), 3);
+    EXPECT_EQ(ChartData::Total({{1, INT_MAX}, {2, INT_MAX}, {3, 2}}), 2LL * INT_MAX + 2);
+    EXPECT_EQ(ChartData::Total({{1, INT_MIN}, {2, INT_MIN}}), 2LL * INT_MIN);
+
+    ChartData chart;
+    chart.Parse(R"({"WarningItems":[{"key":0,"value":2147483647},{"key":1,"value":2147483647}]})");
+    EXPECT_EQ(ChartData::Total(chart.warnings), 4294967294LL);
 }
