@@ -16,8 +16,9 @@ constexpr const char* kCncEditor = "DeVaziru.exe";
 
 } // namespace
 
-AdapterClient::AdapterClient(AdapterLinkOptions options)
-    : m_channel(std::move(options))
+AdapterClient::AdapterClient(
+    AdapterLinkOptions options, AdapterRequestKind kind, std::shared_ptr<AdapterLiveness> liveness)
+    : m_channel(std::move(options), kind, std::move(liveness))
 {
 }
 

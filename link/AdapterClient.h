@@ -5,6 +5,7 @@
 #include "link/FastCodeResult.h"
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@
 //   keep their new values and the operation still reports success.
 // - Failure values: false, -1 where stated, the empty text, or a record in
 //   its initial state. Out-arguments keep their values on failure.
+// - A request that gets no reply within the time-out makes the adapter silent
+//   (AdapterLiveness). While it is silent, an operator client's operations
+//   fail at once as after a time-out, sending nothing; a probe client's are
+//   sent, and any reply ends the silence for every client of the record.
 // - zmq::error_t is thrown only for library failures other than a time-out or
 //   a send that would block.
 //
@@ -34,11 +39,18 @@
 // through the accessors. Not thread-safe: one thread issues the requests.
 class AdapterClient {
 public:
-    explicit AdapterClient(AdapterLinkOptions options = {});
+    // A client of the adapter that `options` reach. `kind` tells whether its
+    // requests wait for a silent adapter; without a `liveness` record it
+    // shares the endpoint's (AdapterLiveness::ForEndpoint), as every client
+    // of the program does.
+    explicit AdapterClient(AdapterLinkOptions options = {},
+        AdapterRequestKind kind = AdapterRequestKind::Operator,
+        std::shared_ptr<AdapterLiveness> liveness = {});
     AdapterClient(const AdapterClient&) = delete;
     AdapterClient& operator=(const AdapterClient&) = delete;
 
-    // The process-wide client, created on first use and never destroyed.
+    // The process-wide client the windows use, created on first use and never
+    // destroyed: an operator client with the production endpoint's record.
     static AdapterClient& Shared();
 
     // Returns the current "RequestTimeStamp" text, from the installed clock.
@@ -46,6 +58,9 @@ public:
 
     // Where and how the client reaches the adapter.
     const AdapterLinkOptions& options() const { return m_channel.options(); }
+    AdapterRequestKind kind() const { return m_channel.kind(); }
+    // Whether the adapter is silent and when it answered last.
+    AdapterLiveness& liveness() const { return m_channel.liveness(); }
 
     // Values of the latest successful replies.
     std::string uuid() const { return m_uuid; }

@@ -46,7 +46,7 @@ bool AdapterClient::BindRequest(
             if (const json& result = reply["result"]; result.is_string()) {
                 success = result.get<std::string>() == "success";
             }
-            if (const json& number = reply["errorno"]; number.is_number()) {
+            if (const json& number = reply["errorno"]; IsIntegralNumber(number)) {
                 errorno = ToInt32(number); // 1011.0 counts as 1011
             }
             if (const json& text = reply["message"]; text.is_string()) {

@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kAdapterProcess = "KdCloudAdapter.exe";
 constexpr const char* kAdapterProcessAlias = "ZuZorodid.exe";
+constexpr const char* kNoReply = "adapter server is error";
 
 // Runs a socket call again when a signal interrupted it: the UI process gets
 // signals (child processes ending, profilers) that must not fail a request.
@@ -26,8 +27,11 @@ template<typename Call> auto RetryOnInterrupt(Call call)
 
 } // namespace
 
-AdapterRequestChannel::AdapterRequestChannel(AdapterLinkOptions options)
+AdapterRequestChannel::AdapterRequestChannel(
+    AdapterLinkOptions options, AdapterRequestKind kind, std::shared_ptr<AdapterLiveness> liveness)
     : m_options(std::move(options))
+    , m_kind(kind)
+    , m_liveness(liveness ? std::move(liveness) : AdapterLiveness::ForEndpoint(m_options.endpoint))
     , m_socket(m_context, zmq::socket_type::req)
 {
     m_socket.set(zmq::sockopt::rcvtimeo, m_options.receiveTimeoutMs);
@@ -46,6 +50,10 @@ std::optional<std::string> AdapterRequestChannel::Exchange(std::string_view requ
     if (!m_options.AnyRunning({kAdapterProcess, kAdapterProcessAlias})) {
         return std::nullopt;
     }
+    if (m_kind == AdapterRequestKind::Operator && m_liveness->IsSilent()) {
+        WriteLinkLine(kNoReply);
+        return std::nullopt;
+    }
     const auto sent
         = RetryOnInterrupt([&] { return m_socket.send(zmq::buffer(request.data(), request.size())); });
     if (!sent) {
@@ -54,9 +62,11 @@ std::optional<std::string> AdapterRequestChannel::Exchange(std::string_view requ
     zmq::message_t reply;
     const auto received = RetryOnInterrupt([&] { return m_socket.recv(reply); });
     if (!received) {
-        WriteLinkLine("adapter server is error");
+        m_liveness->MarkSilent();
+        WriteLinkLine(kNoReply);
         return std::nullopt;
     }
+    m_liveness->RecordAnswer();
     if (reply.size() >= kReplyBufferSize) {
         WriteLinkLine("adapter reply of " + std::to_string(reply.size()) + " bytes is too large, ignored");
         return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "link/JsonNumber.h"
 #include "link/LinkErrorOutput.h"
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,7 +54,7 @@ BindListReply BindListReply::Parse(const std::string& text, bool chineseDisplay)
         if (const auto message = root.find("message"); message != root.end() && message->is_string()) {
             reply.message = message->get<std::string>();
         }
-        if (const auto errorno = root.find("errorno"); errorno != root.end() && errorno->is_number()) {
+        if (const auto errorno = root.find("errorno"); errorno != root.end() && IsIntegralNumber(*errorno)) {
             reply.errorno = ToInt32(*errorno);
         }
         if (reply.result == "fail") {

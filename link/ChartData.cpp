@@ -92,6 +92,15 @@ void ChartData::Parse(const std::string& text)
     }
 }
 
+std::int64_t ChartData::Total(const CountItems& items)
+{
+    std::int64_t total = 0;
+    for (const auto& [hour, count] : items) {
+        total += count;
+    }
+    return total;
+}
+
 void ChartData::StateHours(
     double& running, double& estop, double& idle, double& offline, double& reserve) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,10 @@ struct ChartData {
     // mistyped field writes the error to standard output; what was read
     // before it stays.
     void Parse(const std::string& text);
+
+    // Returns the sum of the counts of a list. The sum is 64 bits wide: a
+    // day's counts near INT_MAX each would overflow an int.
+    static std::int64_t Total(const CountItems& items);
 
     // Gives the pie's running, emergency stop, idle, offline and reserve
     // times in hours. A state the pie lacks leaves its argument untouched.

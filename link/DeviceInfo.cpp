@@ -4,8 +4,8 @@
 #include "link/AtomicFile.h"
 #include "link/JsonNumber.h"
 #include "link/LinkErrorOutput.h"
-#include "link/TextEncoding.h"
 #include "platform/DriveMap.h"
+#include "platform/TextEncoding.h"
 #include "platform/WriteFilter.h"
 
 #include <filesystem>

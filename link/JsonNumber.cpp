@@ -1,5 +1,6 @@
 #include "link/JsonNumber.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -28,8 +29,25 @@ std::optional<int> IntegerInt32(const json& value)
     return std::nullopt;
 }
 
+bool IsIntegralNumber(const json& value)
+{
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        return std::trunc(number) == number;
+    }
+    return value.is_number();
+}
+
 int ToInt32(const json& value)
 {
+    if (!IsIntegralNumber(value)) {
+        // json's own conversion would turn true into 1 and 2.5 into 2.
+        const std::string found = value.is_number() ? "a number with a fraction" : value.type_name();
+        throw json::type_error::create(302, "type must be an integral number, but is " + found, &value);
+    }
+    if (const auto integer = IntegerInt32(value)) {
+        return *integer;
+    }
     if (value.is_number_float()) {
         // Compared as doubles before converting: converting a value out of
         // range is undefined.
@@ -37,10 +55,6 @@ int ToInt32(const json& value)
         if (number > static_cast<double>(kLow) - 1.0 && number < static_cast<double>(kHigh) + 1.0) {
             return static_cast<int>(number);
         }
-    } else if (!value.is_number()) {
-        return value.get<int>(); // throws the usual type error
-    } else if (const auto integer = IntegerInt32(value)) {
-        return *integer;
     }
     throw json::out_of_range::create(
         406, "number " + value.dump() + " does not fit a 32-bit integer", &value);

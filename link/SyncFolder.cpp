@@ -1,7 +1,7 @@
 #include "link/SyncFolder.h"
 
 #include "link/JsonNumber.h"
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 #include <nlohmann/json.hpp>
 

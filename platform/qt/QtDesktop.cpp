@@ -1,7 +1,7 @@
 #include "platform/qt/QtDesktop.h"
 
-#include "link/TextEncoding.h"
 #include "platform/DriveMap.h"
+#include "platform/TextEncoding.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "platform/qt/TrayIcon.h"
 
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 #include <QAction>
 #include <QMenu>

@@ -35,6 +35,8 @@ TEST_F(FaultsTest, ReplyLaterThanTheTimeOutIsAFailureWithAMessage)
 TEST_F(FaultsTest, DroppedReplyFailsAndTheNextRequestOnTheSameClientWorks)
 {
     StartSim({"--corvane", "--no-push", "--drop", "2"});
+    // A probe, which asks again while the adapter is silent.
+    client = MakeClient(AdapterRequestKind::Probe);
     EXPECT_EQ(client->CLIENT_REQ_GETINTERVAL(), 500);
     testing::internal::CaptureStdout();
     EXPECT_EQ(client->CLIENT_REQ_GETIP(), "");
@@ -42,6 +44,31 @@ TEST_F(FaultsTest, DroppedReplyFailsAndTheNextRequestOnTheSameClientWorks)
     EXPECT_NE(output.find("adapter server is error"), std::string::npos);
     EXPECT_EQ(client->CLIENT_REQ_GETINTERVAL(), 500);
     EXPECT_NE(sim->Log().find("[dropped]"), std::string::npos);
+}
+
+TEST_F(FaultsTest, OnceTheAdapterIsSilentTheOperatorsRequestsFailAtOnceUnsent)
+{
+    StartSim({"--corvane", "--no-push", "--drop", "1"});
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(client->CLIENT_REQ_GETINTERVAL(), -1);
+    const std::string timeOutOutput = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(timeOutOutput, "adapter server is error\n");
+    EXPECT_TRUE(liveness->IsSilent());
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(client->CLIENT_REQ_GETIP(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), timeOutOutput);
+
+    // A probe is still sent. Once the adapter has logged the probe's request,
+    // the operator's earlier one would be in the log too, had it been sent.
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(MakeClient(AdapterRequestKind::Probe, 300)->CLIENT_REQ_CONFIG());
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(sim->WaitForLog("CLIENT_REQ_CONFIG", 5000)) << sim->Log();
+    const std::string log = sim->Log();
+    EXPECT_NE(log.find("CLIENT_REQ_GETINTERVAL"), std::string::npos) << log;
+    EXPECT_EQ(log.find("CLIENT_REQ_GETIP"), std::string::npos) << log;
+    EXPECT_TRUE(liveness->IsSilent());
 }
 
 TEST_F(FaultsTest, CorruptedReplyIsAFailureWithTheParseError)

@@ -9,7 +9,9 @@
 // The program's real AdapterClient, on the production endpoint, against a
 // stand-in adapter process (with the CNC stand-in unless a test says
 // otherwise). The receive time-out is shortened so that fault tests finish
-// quickly; everything else is as in the program.
+// quickly, and each test has a liveness record of its own, so that a silence
+// one test leaves does not reach the next; everything else is as in the
+// program.
 class LinkAgainstSim : public ::testing::Test {
 protected:
     static constexpr int kReceiveTimeoutMs = 3000;
@@ -17,9 +19,16 @@ protected:
     void StartSim(std::vector<std::string> args = {"--corvane"})
     {
         sim = std::make_unique<SimProcess>(args);
+        client = MakeClient(AdapterRequestKind::Operator);
+    }
+
+    // Another client of the stand-in sharing the test's liveness record.
+    std::unique_ptr<AdapterClient> MakeClient(
+        AdapterRequestKind kind, int receiveTimeoutMs = kReceiveTimeoutMs)
+    {
         AdapterLinkOptions options;
-        options.receiveTimeoutMs = kReceiveTimeoutMs;
-        client = std::make_unique<AdapterClient>(options);
+        options.receiveTimeoutMs = receiveTimeoutMs;
+        return std::make_unique<AdapterClient>(options, kind, liveness);
     }
 
     void SetUp() override { StartSim(); }
@@ -31,6 +40,7 @@ protected:
         return client->uuid();
     }
 
+    std::shared_ptr<AdapterLiveness> liveness = std::make_shared<AdapterLiveness>();
     std::unique_ptr<SimProcess> sim;
     std::unique_ptr<AdapterClient> client;
 };

@@ -1,8 +1,10 @@
 #include "FakeAdapter.h"
 #include "link/AdapterClient.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 using nlohmann::json;
 
@@ -333,6 +335,26 @@ std::string Expected(const OperationCase& c)
     return c.expected == std::string(kWholeReply) ? c.reply : c.expected;
 }
 
+struct Outcome {
+    std::string result;
+    std::vector<std::string> requests; // as the adapter received them
+    std::string output; // written to standard output
+};
+
+// Runs `call` against an adapter answering `reply` while the processes
+// `running` run.
+Outcome RunCall(const std::function<std::string(AdapterClient&)>& call,
+    std::initializer_list<std::string> running, const std::string& reply)
+{
+    FakeAdapter adapter([&](const std::string&) { return reply; });
+    FakeProcesses processes(running);
+    AdapterClient client(processes.Options(adapter));
+    testing::internal::CaptureStdout();
+    std::string result = call(client);
+    std::string output = testing::internal::GetCapturedStdout();
+    return {std::move(result), adapter.requests(), std::move(output)};
+}
+
 class AdapterOperations : public testing::TestWithParam<OperationCase> {
 protected:
     // Runs the case's call against an adapter answering `reply`; returns the
@@ -340,15 +362,46 @@ protected:
     std::pair<std::string, std::vector<std::string>> RunWith(
         std::initializer_list<std::string> running, const std::string& reply)
     {
-        FakeAdapter adapter([&](const std::string&) { return reply; });
-        FakeProcesses processes(running);
-        AdapterClient client(processes.Options(adapter));
-        testing::internal::CaptureStdout();
-        std::string result = GetParam().call(client);
-        testing::internal::GetCapturedStdout();
-        return {result, adapter.requests()};
+        Outcome outcome = RunCall(GetParam().call, running, reply);
+        return {std::move(outcome.result), std::move(outcome.requests)};
     }
 };
+
+// The integer field of the reply each of these operations reads (a JSON
+// pointer), by case label.
+struct IntegerField {
+    const char* label;
+    const char* pointer;
+};
+
+const IntegerField kIntegerFields[] = {
+    {"MTCANDOPCUASTATUS", "/Items/1/value"},
+    {"SETBIND_Refused", "/errorno"},
+    {"REPAIRPICTURE", "/ResultCode"},
+    {"FASTCODE", "/status"},
+    {"UPDATEFASTCODE", "/result"},
+    {"STOPREMOTESUPPORT", "/result"},
+    {"PANACCOUNTINFO", "/usage"},
+    {"PAUSE_RESTARTSYNC_Zero", "/result"},
+    {"GETINTERVAL", "/Content"},
+};
+
+void PrintTo(const IntegerField& field, std::ostream* out)
+{
+    *out << field.label;
+}
+
+const OperationCase& CaseLabelled(const std::string& label)
+{
+    for (const OperationCase& c : kCases) {
+        if (label == c.label) {
+            return c;
+        }
+    }
+    throw std::invalid_argument("no operation case " + label);
+}
+
+class IntegerFields : public testing::TestWithParam<IntegerField> { };
 
 } // namespace
 
@@ -403,5 +456,29 @@ TEST_P(AdapterOperations, EitherCncProcessWillDo)
     EXPECT_EQ(RunWith({"KdCloudAdapter.exe", "DeVaziru.exe"}, c.reply).first, Expected(c));
 }
 
+// A boolean or a number with a fraction where the reply should hold an integer
+// is read like a text there: a wrong type, whose failure the operation
+// reports as for any other mistyped field.
+TEST_P(IntegerFields, BooleansAndFractionsAreAWrongType)
+{
+    const OperationCase& c = CaseLabelled(GetParam().label);
+    const auto runWith = [&](const json& value) {
+        json reply = json::parse(c.reply);
+        reply[json::json_pointer(GetParam().pointer)] = value;
+        return RunCall(c.call, {"KdCloudAdapter.exe", "Corvane.exe"}, reply.dump());
+    };
+    const Outcome wrongType = runWith("5");
+    ASSERT_NE(wrongType.result, Expected(c)) << "the field must matter to the result";
+    const bool reportsWrongType = wrongType.output.find("type_error") != std::string::npos;
+    for (const json& value : {json(true), json(false), json(2.5), json(-0.5)}) {
+        const Outcome outcome = runWith(value);
+        EXPECT_EQ(outcome.result, wrongType.result) << value.dump();
+        EXPECT_EQ(outcome.output.find("type_error") != std::string::npos, reportsWrongType) << value.dump();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllRequests, AdapterOperations, testing::ValuesIn(kCases),
     [](const testing::TestParamInfo<OperationCase>& info) { return std::string(info.param.label); });
+
+INSTANTIATE_TEST_SUITE_P(IntegerReplyFields, IntegerFields, testing::ValuesIn(kIntegerFields),
+    [](const testing::TestParamInfo<IntegerField>& info) { return std::string(info.param.label); });

@@ -1,6 +1,6 @@
 #include "link/BindListReply.h"
 
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +59,28 @@ TEST(BindListReply, AdministratorReplyWithoutCountsStillGivesTheAdministrator)
 
 TEST(BindListReply, MistypedCountStopsReadingAndIsReported)
 {
-    testing::internal::CaptureStdout();
-    const BindListReply reply
-        = BindListReply::Parse(R"({"result":"success","allnum":"2","value":[{"username":"u"}]})", true);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("type_error"), std::string::npos);
-    EXPECT_EQ(reply.result, "success");
-    EXPECT_TRUE(reply.entries.empty());
+    for (const char* count : {R"("2")", "true", "false", "2.5"}) {
+        testing::internal::CaptureStdout();
+        const BindListReply reply = BindListReply::Parse(
+            std::string(R"({"result":"success","kdcloudnum":)") + count + R"(,"value":[{"username":"u"}]})",
+            true);
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("type_error"), std::string::npos) << count;
+        EXPECT_EQ(reply.result, "success") << count;
+        EXPECT_EQ(reply.kdcloudnum, 0) << count;
+        EXPECT_TRUE(reply.entries.empty()) << count;
+    }
+}
+
+TEST(BindListReply, ErrorNumberOfAnotherTypeIsLeftOut)
+{
+    for (const char* errorno : {R"("1011")", "true", "1011.5"}) {
+        testing::internal::CaptureStdout();
+        const BindListReply reply = BindListReply::Parse(
+            std::string(R"({"result":"fail","message":"no right","errorno":)") + errorno + "}", true);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << errorno;
+        EXPECT_EQ(reply.errorno, -1) << errorno;
+        EXPECT_EQ(reply.message, "no right") << errorno;
+    }
 }
 
 TEST(BindListReply, NumbersBeyondThirtyTwoBitsAreReportedNotConverted)

@@ -1,5 +1,6 @@
 #include "link/ChartData.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,4 +63,27 @@ TEST(ChartData, MalformedTextEmptiesTheLists)
     EXPECT_NE(testing::internal::GetCapturedStdout().find("parse_error"), std::string::npos);
     EXPECT_TRUE(chart.timeLine.empty());
     EXPECT_TRUE(chart.warnings.empty());
+}
+
+TEST(ChartData, CountsMustBeIntegers)
+{
+    for (const char* count : {R"("4")", "true", "false", "4.5"}) {
+        ChartData chart;
+        testing::internal::CaptureStdout();
+        chart.Parse(std::string(R"({"ErrorItems":[{"key":1,"value":2},{"key":2,"value":)") + count + "}]}");
+        EXPECT_NE(testing::internal::GetCapturedStdout().find("type_error"), std::string::npos) << count;
+        EXPECT_EQ(chart.errors, (ChartData::CountItems {{1, 2}})) << count;
+    }
+}
+
+TEST(ChartData, TotalsDoNotOverflowThirtyTwoBits)
+{
+    EXPECT_EQ(ChartData::Total({}), 0);
+    EXPECT_EQ(ChartData::Total({{1, 4}, {2, -1}}), 3);
+    EXPECT_EQ(ChartData::Total({{1, INT_MAX}, {2, INT_MAX}, {3, 2}}), 2LL * INT_MAX + 2);
+    EXPECT_EQ(ChartData::Total({{1, INT_MIN}, {2, INT_MIN}}), 2LL * INT_MIN);
+
+    ChartData chart;
+    chart.Parse(R"({"WarningItems":[{"key":0,"value":2147483647},{"key":1,"value":2147483647}]})");
+    EXPECT_EQ(ChartData::Total(chart.warnings), 4294967294LL);
 }

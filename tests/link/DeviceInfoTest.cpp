@@ -2,8 +2,8 @@
 
 #include "link/AdapterDataFolder.h"
 #include "link/AtomicFile.h"
-#include "link/TextEncoding.h"
 #include "platform/DriveMap.h"
+#include "platform/TextEncoding.h"
 #include "platform/WriteFilter.h"
 
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "FakeAdapter.h"
 #include "link/AdapterClient.h"
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/qt/QtDesktop.h"
 
 #include "ModalDriver.h"
-#include "link/TextEncoding.h"
 #include "platform/DriveMap.h"
+#include "platform/TextEncoding.h"
 
 #include <QDesktopServices>
 #include <QDir>

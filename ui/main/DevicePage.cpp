@@ -2,7 +2,7 @@
 
 #include "link/AdapterClient.h"
 #include "link/DeviceInfo.h"
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "ui/framework/FindControl.h"

@@ -1,6 +1,6 @@
 #include "ui/main/KdAdFrame.h"
 
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 #include "platform/qt/Desktop.h"
 #include "toolkit/CButtonUI.h"
 #include "toolkit/CLabelUI.h"

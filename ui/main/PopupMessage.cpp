@@ -1,6 +1,6 @@
 #include "ui/main/PopupMessage.h"
 
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 std::string PopupMessage::TextFor(bool inEnglish) const
 {

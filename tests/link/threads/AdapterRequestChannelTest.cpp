@@ -2,9 +2,9 @@
 
 #include "link/AdapterClient.h"
 #include "link/FakeAdapter.h"
+#include "link/Gate.h"
 #include "link/KdZmqReceive.h"
 
-#include <condition_variable>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -16,27 +16,6 @@ std::string ConfigReply(const std::string& value)
 {
     return json {{"ID", "ADAPTER_REP_CONFIG"}, {"Items", {{{"Value", value}}}}}.dump();
 }
-
-// Opens once, stays open.
-class Gate {
-public:
-    void Open()
-    {
-        std::lock_guard lock(m_mutex);
-        m_open = true;
-        m_changed.notify_all();
-    }
-    void Wait()
-    {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_open; });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_open = false;
-};
 
 } // namespace
 
@@ -61,7 +40,9 @@ TEST(AdapterRequestChannel, SilentAdapterTimesOutAndALateReplyIsNeverTakenForThe
         return ConfigReply("second");
     });
     FakeProcesses processes {"KdCloudAdapter.exe"};
-    AdapterClient client(processes.Options(adapter, 150));
+    // A probe, which asks again while the adapter is silent.
+    AdapterClient client(
+        processes.Options(adapter, 150), AdapterRequestKind::Probe, std::make_shared<AdapterLiveness>());
 
     testing::internal::CaptureStdout();
     EXPECT_FALSE(client.CLIENT_REQ_CONFIG());

@@ -1,6 +1,6 @@
 #include "ui/account/DataManagePage.h"
 
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 #include "toolkit/CCheckBoxUI.h"
 #include "ui/settings/PageFixture.h"
 

@@ -1,6 +1,6 @@
 #include "ui/framework/SyncStateText.h"
 
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ui/framework/UiText.h"
 
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

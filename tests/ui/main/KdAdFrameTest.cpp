@@ -1,6 +1,6 @@
 #include "ui/main/KdAdFrame.h"
 
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 #include "platform/qt/ScriptedDesktop.h"
 #include "support/ProgramSkins.h"
 #include "support/TestSettings.h"

@@ -1,11 +1,11 @@
 #include "ui/main/VoDiviravEZUduru.h"
 
 #include "link/KdZmqReceive.h"
-#include "link/TextEncoding.h"
 #include "platform/Clock.h"
 #include "platform/DriveMap.h"
 #include "platform/ManualClock.h"
 #include "platform/QrFolder.h"
+#include "platform/TextEncoding.h"
 #include "platform/qt/ScriptedDesktop.h"
 #include "platform/qt/TrayIcon.h"
 #include "support/ProgramSkins.h"

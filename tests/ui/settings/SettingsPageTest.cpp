@@ -1,8 +1,8 @@
 #include "ui/settings/SettingsPage.h"
 
 #include "PageFixture.h"
-#include "link/TextEncoding.h"
 #include "platform/DriveMap.h"
+#include "platform/TextEncoding.h"
 #include "toolkit/CEditUI.h"
 #include "ui/framework/UiSettings.h"
 

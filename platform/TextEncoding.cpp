@@ -1,4 +1,4 @@
-#include "link/TextEncoding.h"
+#include "platform/TextEncoding.h"
 
 #include <cerrno>
 #include <iconv.h>
