@@ -30,11 +30,13 @@ protected:
         options.endpoint = endpoint.toStdString();
         options.receiveTimeoutMs = 3000;
         options.processCheck = [](std::string_view) { return true; };
-        client = std::make_unique<AdapterClient>(options);
-        // The stand-in answers once it has bound its port.
-        for (int tries = 0; tries < 50 && client->CLIENT_REQ_GETINTERVAL() < 0; ++tries) {
+        // The stand-in answers once it has bound its port. A probe waits for
+        // it: an operator's client gives up at once after a time-out.
+        AdapterClient waiter(options, AdapterRequestKind::Probe);
+        for (int tries = 0; tries < 50 && waiter.CLIENT_REQ_GETINTERVAL() < 0; ++tries) {
             QThread::msleep(100);
         }
+        client = std::make_unique<AdapterClient>(options);
         ASSERT_GE(client->CLIENT_REQ_GETINTERVAL(), 0);
     }
 

@@ -26,15 +26,6 @@ std::string TwoDecimals(double value)
     return text;
 }
 
-int Sum(const ChartData::CountItems& items)
-{
-    int sum = 0;
-    for (const auto& [hour, count] : items) {
-        sum += count;
-    }
-    return sum;
-}
-
 void SetText(CLabelUI* label, const std::string& text)
 {
     if (label != nullptr) {
@@ -100,9 +91,9 @@ void ChartDashboard::ShowSummary(const ChartData& data)
     SetText(m_summary[IdleTime], TwoDecimals(StateHours(data, "Idle")));
     SetText(m_summary[EstopTime], TwoDecimals(StateHours(data, "Estop")));
     SetText(m_summary[OfflineTime], TwoDecimals(StateHours(data, "Offline")));
-    SetText(m_summary[Errors], std::to_string(Sum(data.errors)));
-    SetText(m_summary[Warnings], std::to_string(Sum(data.warnings)));
-    SetText(m_summary[Infos], std::to_string(Sum(data.infos)));
+    SetText(m_summary[Errors], std::to_string(ChartData::Total(data.errors)));
+    SetText(m_summary[Warnings], std::to_string(ChartData::Total(data.warnings)));
+    SetText(m_summary[Infos], std::to_string(ChartData::Total(data.infos)));
 }
 
 void ChartDashboard::ShowCharts(const ChartData& data)

@@ -21,8 +21,8 @@ std::string TextField(const json& message, const char* key)
     return it != message.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// The number under `key` as a 32-bit integer (a floating value truncated), or
-// nothing when it is missing, not a number or out of range.
+// The number under `key` as a 32-bit integer, or nothing when it is missing,
+// not a whole number or out of range.
 std::optional<int> NumberField(const json& message, const char* key)
 {
     const auto it = message.find(key);

@@ -130,7 +130,8 @@ void VoDiviravEZUduru::StartStatusWorker()
             return options.AnyRunning({"KdCloudAdapter.exe", "ZuZorodid.exe"});
         }),
         [window](GatewayStatus status) {
-            DuiLib::PostMessage(window, kStatusReadMessage, 0, std::make_unique<GatewayStatus>(std::move(status)));
+            DuiLib::PostMessage(
+                window, kStatusReadMessage, 0, std::make_unique<GatewayStatus>(std::move(status)));
         });
 }
 
