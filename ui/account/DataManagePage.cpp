@@ -6,8 +6,8 @@
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/WinApi.h"
+#include "ui/account/DataManagePageSkin.h"
 #include "ui/framework/GatewayStatusReader.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
 
 using namespace DuiLib;

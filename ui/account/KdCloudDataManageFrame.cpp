@@ -5,7 +5,7 @@
 #include "toolkit/CLabelUI.h"
 #include "toolkit/WinApi.h"
 #include "ui/account/DataSwitchGate.h"
-#include "ui/framework/SkinTable.h"
+#include "ui/account/KdCloudDataManageFrameSkin.h"
 #include "ui/framework/UiSettings.h"
 
 using namespace DuiLib;

@@ -5,9 +5,9 @@
 #include "toolkit/CButtonUI.h"
 #include "toolkit/CLabelUI.h"
 #include "toolkit/WinApi.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/main/KdAdFrameSkin.h"
 
 using namespace DuiLib;
 

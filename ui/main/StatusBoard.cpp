@@ -4,9 +4,11 @@
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "ui/framework/FindControl.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/main/DrivePageSkin.h"
+#include "ui/main/RemotePageSkin.h"
+#include "ui/main/StatusBoardSkin.h"
 
 using namespace DuiLib;
 

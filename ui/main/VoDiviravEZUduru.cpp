@@ -10,10 +10,13 @@
 #include "toolkit/COptionUI.h"
 #include "toolkit/CTabLayoutUI.h"
 #include "toolkit/WinApi.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/main/AnalyzePageSkin.h"
+#include "ui/main/DrivePageSkin.h"
 #include "ui/main/PageSwitchGate.h"
+#include "ui/main/RemotePageSkin.h"
+#include "ui/main/VoDiviravEZUduruSkin.h"
 
 #include <cstdlib>
 

@@ -8,9 +8,9 @@
 #include "toolkit/COptionUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/WinApi.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/settings/SettingsPageSkin.h"
 
 using namespace DuiLib;
 
