@@ -4,7 +4,9 @@
 
 #include "SkinArchive.h"
 
-#include "ui/framework/SkinTable.h"
+#include "skins/SkinTable.h"
+#include "ui/main/KdAdFrameSkin.h"
+#include "ui/main/VoDiviravEZUduruSkin.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,10 +4,11 @@
 // not know is skipped with everything inside it.
 
 #include "SkinArchive.h"
+#include "skins/SkinTable.h"
 #include "toolkit/CContainerUI.h"
 #include "toolkit/CDialogBuilder.h"
 #include "toolkit/CPaintManagerUI.h"
-#include "ui/framework/SkinTable.h"
+#include "ui/framework/SkinElements.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>

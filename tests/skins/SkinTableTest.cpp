@@ -1,4 +1,6 @@
-#include "ui/framework/SkinTable.h"
+#include "skins/SkinTable.h"
+
+#include "ui/main/KdAdFrameSkin.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,9 +1,11 @@
 #include "RenderWindow.h"
 
 #include "RenderPage.h"
+#include "skins/SkinTable.h"
 #include "toolkit/COptionUI.h"
 #include "toolkit/CTabLayoutUI.h"
-#include "ui/framework/SkinTable.h"
+#include "ui/framework/SkinElements.h"
+#include "ui/main/VoDiviravEZUduruSkin.h"
 
 #include <cstring>
 

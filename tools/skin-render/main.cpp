@@ -7,8 +7,8 @@
 // window's desktop face, on its tab.
 
 #include "RenderWindow.h"
+#include "skins/SkinTable.h"
 #include "toolkit/CPaintManagerUI.h"
-#include "ui/framework/SkinTable.h"
 
 #include <QApplication>
 #include <QDir>

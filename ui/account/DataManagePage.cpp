@@ -6,19 +6,12 @@
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/WinApi.h"
+#include "ui/account/DataManagePageSkin.h"
 #include "ui/framework/GatewayStatusReader.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
 
 using namespace DuiLib;
-using namespace DataSwitchText;
-
-namespace {
-
-// Caption of the backup result box: "Result" / "结果".
-constexpr int kResultCaption = 75;
-
-} // namespace
+using namespace TextRow;
 
 DataManagePage::DataManagePage(CPaintManagerUI& pm, HWND window, AdapterClient& client,
     const UiSettings& settings, std::function<bool()> pressGate)
@@ -181,7 +174,7 @@ void DataManagePage::SwitchBackup(bool wasOn)
     Check(m_backupBox, outcome.backupOn.value_or(wasOn));
     m_backupBox->SetSelectedImage(
         outcome.backupOn ? DataManageTab::CheckedImage : DataManageTab::UncheckedImage);
-    Desktop().MessageBoxEx(m_pm.GetPaintWidget(), message, m_settings.Text(kResultCaption), IDesktop::MB_OK,
+    Desktop().MessageBoxEx(m_pm.GetPaintWidget(), message, m_settings.Text(Result), IDesktop::MB_OK,
         m_settings.IsEnglish() ? IDesktop::kLanguageEnglish : IDesktop::kLanguageChinese);
 }
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-using namespace DataSwitchText;
+using namespace TextRow;
 
 namespace {
 
@@ -15,16 +15,16 @@ struct CodeRow {
 
 // Change results that leave the backup as it was, with their messages.
 constexpr std::array<CodeRow, 5> kRefusals = {{
-    {"UUIDISNULL", Controller},
-    {"DBNOTCREATE", Database},
-    {"TABLENOTCREATE", Table},
-    {"DBPASSWORDERROR", Password},
-    {"DISKNOTENOUGH", Disk},
+    {"UUIDISNULL", ConfirmCncStarted},
+    {"DBNOTCREATE", DatabaseNotCreated},
+    {"TABLENOTCREATE", BackupListNotCreated},
+    {"DBPASSWORDERROR", DatabasePasswordWrong},
+    {"DISKNOTENOUGH", BackupFailedDiskSpace},
 }};
 
 BackupOutcome Failed()
 {
-    return {std::nullopt, BackupFailed, DataSwitchActions::kFailureColour, true};
+    return {std::nullopt, BackupFailedCheckAdapter, DataSwitchActions::kFailureColour, true};
 }
 
 } // namespace
@@ -37,10 +37,10 @@ DataSwitchActions::DataSwitchActions(AdapterClient& client)
 BackupOutcome DataSwitchActions::OutcomeOf(const std::string& code)
 {
     if (code == "CLOSE_SUCCESS") {
-        return {false, BackupOff, kSuccessColour, false};
+        return {false, LocalBackupDisabled, kSuccessColour, false};
     }
     if (code == "OPEN_SUCCESS") {
-        return {true, BackupOn, kSuccessColour, false};
+        return {true, LocalBackupEnabled, kSuccessColour, false};
     }
     for (const CodeRow& refusal : kRefusals) {
         if (code == refusal.code) {
@@ -53,14 +53,14 @@ BackupOutcome DataSwitchActions::OutcomeOf(const std::string& code)
 BackupReadView DataSwitchActions::ViewOf(const std::string& value, const std::string& error)
 {
     if (value == "TRUE" && error.empty()) {
-        return {true, Enabled, BackupOn, kSuccessColour};
+        return {true, Enabled, LocalBackupEnabled, kSuccessColour};
     }
     if (value == "TRUE") {
         BackupReadView view {true, Abnormal, std::nullopt, kFailureColour};
         if (error == "DISKNOTENOUGH") {
-            view.tipRow = Disk;
+            view.tipRow = BackupFailedDiskSpace;
         } else if (error == "DBPASSWORDERROR") {
-            view.tipRow = Password;
+            view.tipRow = DatabasePasswordWrong;
         }
         return view;
     }

@@ -1,43 +1,19 @@
 #pragma once
 
 #include "toolkit/WinDefs.h"
+#include "ui/framework/TextRow.h"
 
 #include <optional>
 #include <string>
 
 class AdapterClient;
 
-// Text rows the data switches show (both the panel dialog and the desktop
-// page), for UiSettings::Text.
-namespace DataSwitchText {
-enum Row {
-    BackupOn = 12,
-    BackupOff = 13,
-    EnableBackup = 14,
-    DisableBackup = 15,
-    Disk = 16,
-    Password = 17,
-    Controller = 18,
-    Database = 19,
-    Table = 21,
-    BackupFailed = 22,
-    Abnormal = 30,
-    Enabled = 118,
-    Disabled = 119,
-    EnableMtc = 130,
-    DisableMtc = 131,
-    EnableOpcUa = 132,
-    DisableOpcUa = 133,
-    Normal = 137,
-};
-} // namespace DataSwitchText
-
 // What a backup reply means for the operator: the new backup state (none when
 // it stays as it was), the message and its colour, and whether the state text
 // is to read abnormal.
 struct BackupOutcome {
     std::optional<bool> backupOn;
-    int messageRow = DataSwitchText::BackupFailed;
+    int messageRow = TextRow::BackupFailedCheckAdapter;
     DuiLib::DWORD colour = 0;
     bool abnormal = false;
 };
@@ -46,7 +22,7 @@ struct BackupOutcome {
 // text, and the message to put in the tip line (none: leave it as it is).
 struct BackupReadView {
     std::optional<bool> backupOn;
-    int stateRow = DataSwitchText::Abnormal;
+    int stateRow = TextRow::Abnormal;
     std::optional<int> tipRow;
     DuiLib::DWORD tipColour = 0;
 };

@@ -5,11 +5,11 @@
 #include "toolkit/CLabelUI.h"
 #include "toolkit/WinApi.h"
 #include "ui/account/DataSwitchGate.h"
-#include "ui/framework/SkinTable.h"
+#include "ui/account/KdCloudDataManageFrameSkin.h"
 #include "ui/framework/UiSettings.h"
 
 using namespace DuiLib;
-using namespace DataSwitchText;
+using namespace TextRow;
 
 KdCloudDataManageFrame::KdCloudDataManageFrame()
     : KdFrameBase("datamanage", SkinVariants::PanelOnly)
@@ -66,7 +66,7 @@ void KdCloudDataManageFrame::ReadStatus()
             button->SetEnabled(true);
         }
     }
-    SetText(m_btnMtc, DisableMtc);
+    SetText(m_btnMtc, DisableMtConnect);
     SetText(m_btnOpcUa, DisableOpcUa);
     ShowServers();
     ShowBackup();
@@ -85,12 +85,12 @@ void KdCloudDataManageFrame::ShowServers()
         SetText(m_mtcStatus, Normal);
         SetText(m_mtcNumber, std::to_string(m_client->mtcNumber()));
         SetText(m_textMtc, Enabled);
-        SetText(m_btnMtc, DisableMtc);
+        SetText(m_btnMtc, DisableMtConnect);
     } else {
         SetText(m_mtcStatus, std::string());
         SetText(m_mtcNumber, std::string());
         SetText(m_textMtc, Disabled);
-        SetText(m_btnMtc, EnableMtc);
+        SetText(m_btnMtc, EnableMtConnect);
     }
     SetText(m_textOpcUa, m_opcUaOn ? Enabled : Disabled);
     SetText(m_btnOpcUa, m_opcUaOn ? DisableOpcUa : EnableOpcUa);
@@ -175,7 +175,7 @@ void KdCloudDataManageFrame::SwitchMtc()
         SetText(m_mtcNumber, std::string());
     }
     SetTextColour(m_btnMtc, DataSwitchActions::kButtonTextColour);
-    SetText(m_btnMtc, open ? DisableMtc : EnableMtc);
+    SetText(m_btnMtc, open ? DisableMtConnect : EnableMtConnect);
 }
 
 void KdCloudDataManageFrame::SwitchOpcUa()

@@ -8,7 +8,8 @@
 #include "ui/charts/CLineChart.h"
 #include "ui/charts/CPieControl.h"
 #include "ui/charts/CTimeLineUI.h"
-#include "ui/framework/SkinTable.h"
+#include "ui/charts/KdDataAnalyzeFrameSkin.h"
+#include "ui/framework/DashboardControlsSkin.h"
 #include "ui/framework/UiSettings.h"
 
 using namespace DuiLib;

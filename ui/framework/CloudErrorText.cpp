@@ -1,5 +1,6 @@
 #include "ui/framework/CloudErrorText.h"
 
+#include "ui/framework/TextRow.h"
 #include "ui/framework/UiText.h"
 
 #include <array>
@@ -13,15 +14,15 @@ struct CodeRow {
 };
 
 constexpr std::array<CodeRow, 9> kCodeRows = {{
-    {22, 169},
-    {24, 162},
-    {41, 167},
-    {1002, 163},
-    {1011, 161},
-    {1111, 164},
-    {1144, 165},
-    {1145, 166},
-    {1146, 168},
+    {22, TextRow::DeviceIdNotFound},
+    {24, TextRow::PasswordError},
+    {41, TextRow::TooManyDevices},
+    {1002, TextRow::ServerError},
+    {1011, TextRow::AccountDoesNotExist},
+    {1111, TextRow::NoAuthority},
+    {1144, TextRow::DeviceNotAdded},
+    {1145, TextRow::DeviceNotFocused},
+    {1146, TextRow::AddDeviceFailed},
 }};
 
 } // namespace

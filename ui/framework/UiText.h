@@ -4,7 +4,8 @@
 #include <string>
 
 // The constant table of the texts that windows show, one row per text with an
-// English and a Chinese form. Windows address the texts by row number.
+// English and a Chinese form. Windows address the texts by row number, by
+// the names in TextRow.h.
 //
 // The texts are handed out in the ANSI code page 936 (GBK), the encoding of
 // every text the UI holds; the UTF-8 forms are there for the adapter link and

@@ -9,8 +9,9 @@
 #include "ui/charts/CLineChart.h"
 #include "ui/charts/CPieControl.h"
 #include "ui/charts/CTimeLineUI.h"
+#include "ui/framework/DashboardControlsSkin.h"
 #include "ui/framework/FindControl.h"
-#include "ui/framework/SkinTable.h"
+#include "ui/main/AnalyzePageSkin.h"
 
 #include <cstdio>
 #include <iterator>

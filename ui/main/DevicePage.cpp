@@ -7,8 +7,8 @@
 #include "toolkit/CPaintManagerUI.h"
 #include "ui/framework/FindControl.h"
 #include "ui/framework/MachineCategories.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/main/VoDiviravEZUduruSkin.h"
 
 using namespace DuiLib;
 

@@ -5,18 +5,11 @@
 #include "toolkit/CButtonUI.h"
 #include "toolkit/CLabelUI.h"
 #include "toolkit/WinApi.h"
-#include "ui/framework/SkinTable.h"
+#include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/main/KdAdFrameSkin.h"
 
 using namespace DuiLib;
-
-namespace {
-
-constexpr int kCloseRow = 4; // "Close"
-constexpr int kMessageRow = 93; // "Message"
-constexpr int kGoToRow = 127; // "Go to"
-
-} // namespace
 
 KdAdFrame::KdAdFrame(PopupMessage message)
     : KdFrameBase("ad", SkinVariants::ModelOnly)
@@ -45,17 +38,17 @@ void KdAdFrame::InitWindow()
 
     if (m_check != nullptr) {
         m_check->SetEnabled(hasLink);
-        m_check->SetText(m_settings->Text(kGoToRow));
+        m_check->SetText(m_settings->Text(TextRow::GoTo));
     }
     if (m_close != nullptr) {
-        m_close->SetText(m_settings->Text(kCloseRow));
+        m_close->SetText(m_settings->Text(TextRow::Close));
     }
     if (m_text != nullptr) {
         m_text->SetMultiLine(true);
         m_text->SetText(m_message.TextFor(m_settings->IsEnglish()));
     }
     if (panel && m_title != nullptr) {
-        m_title->SetText(m_settings->Text(kMessageRow));
+        m_title->SetText(m_settings->Text(TextRow::Message));
     }
 }
 

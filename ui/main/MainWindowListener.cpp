@@ -3,6 +3,7 @@
 #include "link/JsonNumber.h"
 #include "link/LinkErrorOutput.h"
 #include "toolkit/WinApi.h"
+#include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
 #include "ui/framework/UiText.h"
 
@@ -11,8 +12,6 @@
 using nlohmann::json;
 
 namespace {
-
-constexpr int kDownloadSucceededRow = 126;
 
 // The text under `key`, or empty when it is missing or not a text.
 std::string TextField(const json& message, const char* key)
@@ -54,8 +53,8 @@ void DecideDownload(
 {
     const auto result = message.find("Result");
     if (result != message.end() && result->is_boolean() && result->get<bool>()) {
-        const std::string text
-            = TextField(message, "FileName") + " " + UiText::Utf8(kDownloadSucceededRow, facts.english);
+        const std::string text = TextField(message, "FileName") + " "
+            + UiText::Utf8(TextRow::FileDownloadSucceeded, facts.english);
         decision.popup = PopupMessage {text, text, {}, {}};
     }
     decision.reply = Serialise({{"ID", "WBC_RES_DLF"}, {"result", "success"}});
@@ -159,13 +158,13 @@ int MainWindowListener::RemoteStatusRow(int status)
 {
     switch (status) {
     case 0:
-        return 96; // "Offline"
+        return TextRow::Offline;
     case 1:
-        return 95; // "Online"
+        return TextRow::Online;
     case 2:
-        return 97; // "Logging in..."
+        return TextRow::LoggingIn;
     case 3:
-        return 98; // "Reconnecting..."
+        return TextRow::Reconnecting;
     default:
         return -1;
     }

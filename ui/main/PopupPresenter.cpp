@@ -2,15 +2,10 @@
 
 #include "toolkit/WinApi.h"
 #include "ui/framework/DialogSlot.h"
+#include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
 
 using namespace DuiLib;
-
-namespace {
-
-constexpr int kTitleRow = 93; // "Message"
-
-} // namespace
 
 PopupPresenter::PopupPresenter(HWND mainWindow)
     : m_mainWindow(mainWindow)
@@ -65,7 +60,7 @@ void PopupPresenter::Show(PopupMessage message)
     const RECT place = Placement(model, mainRect);
 
     m_current = std::make_unique<KdAdFrame>(std::move(message));
-    const HWND popup = m_current->Create(nullptr, settings.Text(kTitleRow).c_str(), kDialogStyle, 0,
+    const HWND popup = m_current->Create(nullptr, settings.Text(TextRow::Message).c_str(), kDialogStyle, 0,
         place.left, place.top, place.right - place.left, place.bottom - place.top);
     if (popup == nullptr) {
         m_current.reset();

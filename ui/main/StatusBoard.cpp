@@ -4,25 +4,19 @@
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "ui/framework/FindControl.h"
-#include "ui/framework/SkinTable.h"
+#include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/main/DrivePageSkin.h"
+#include "ui/main/RemotePageSkin.h"
+#include "ui/main/StatusBoardSkin.h"
 
 using namespace DuiLib;
 
 namespace {
 
 // Text rows of the services' names, in row order.
-constexpr int kLabelRows[StatusBoard::kRowCount] = {125, 129, 2, 186, 117, 122, 8};
-
-// State text rows.
-constexpr int kAbnormal = 30;
-constexpr int kOnline = 95;
-constexpr int kOffline = 96;
-constexpr int kEnabled = 118;
-constexpr int kDisabled = 119;
-constexpr int kDisconnected = 123;
-constexpr int kConnected = 124;
-constexpr int kCutOff = 205;
+constexpr int kLabelRows[StatusBoard::kRowCount] = {TextRow::BackgroundService, TextRow::KdCloud,
+    TextRow::RemoteSupport, TextRow::KdDrive, TextRow::Mtc, TextRow::OpcUa, TextRow::LocalDataBackup};
 
 void Check(CCheckBoxUI* box, bool checked)
 {
@@ -62,7 +56,7 @@ std::string StatusBoard::Show(const GatewayStatus& status, const UiSettings& set
 {
     std::string text;
     if (!status.adapterRunning) {
-        Show(Adapter, kDisconnected, &StatusColour::Red, settings);
+        Show(Adapter, TextRow::NotConnected, &StatusColour::Red, settings);
         SetPlates(StatusColour::kPlateStopped);
         for (int row = Cloud; row < kRowCount; ++row) {
             SetStateVisible(static_cast<Row>(row), false);
@@ -71,12 +65,12 @@ std::string StatusBoard::Show(const GatewayStatus& status, const UiSettings& set
             m_cloudSwitch->SetEnabled(false);
         }
         // Without the adapter nobody knows the cloud connection.
-        SetText(m_cloudState, settings.Text(kAbnormal));
+        SetText(m_cloudState, settings.Text(TextRow::Abnormal));
         AppendLine(text, Adapter, settings);
         return text;
     }
 
-    Show(Adapter, kConnected, &StatusColour::Green, settings);
+    Show(Adapter, TextRow::Connected, &StatusColour::Green, settings);
     SetPlates(StatusColour::kPlateRunning);
     for (int row = Cloud; row < kRowCount; ++row) {
         SetStateVisible(static_cast<Row>(row), true);
@@ -90,7 +84,7 @@ std::string StatusBoard::Show(const GatewayStatus& status, const UiSettings& set
     AppendLine(text, Cloud, settings);
 
     const bool supportConnected = status.remoteConnections > 0;
-    Show(Remote, supportConnected ? kConnected : kDisconnected,
+    Show(Remote, supportConnected ? TextRow::Connected : TextRow::NotConnected,
         supportConnected ? &StatusColour::Green : &StatusColour::Orange, settings);
     AppendLine(text, Remote, settings);
 
@@ -123,19 +117,19 @@ void StatusBoard::ShowCloud(const GatewayStatus& status, const UiSettings& setti
     // The remote page's connection text follows the same reply.
     if (status.cloudRead && status.CloudInUse()) {
         const bool connected = status.cloudConnected;
-        Show(Cloud, connected ? kEnabled : kCutOff, connected ? &StatusColour::Green : &StatusColour::Red,
-            settings);
-        SetText(m_cloudState, settings.Text(connected ? kOnline : kCutOff));
+        Show(Cloud, connected ? TextRow::Enabled : TextRow::Disconnected,
+            connected ? &StatusColour::Green : &StatusColour::Red, settings);
+        SetText(m_cloudState, settings.Text(connected ? TextRow::Online : TextRow::Disconnected));
         m_cloudOn = true;
         ShowSwitches();
     } else if (status.cloudRead && status.LocalOnly()) {
-        Show(Cloud, kDisabled, &StatusColour::Grey, settings);
-        SetText(m_cloudState, settings.Text(kOffline));
+        Show(Cloud, TextRow::Disabled, &StatusColour::Grey, settings);
+        SetText(m_cloudState, settings.Text(TextRow::Offline));
         m_cloudOn = false;
         ShowSwitches();
     } else {
-        Show(Cloud, kAbnormal, &StatusColour::Red, settings);
-        SetText(m_cloudState, settings.Text(kAbnormal));
+        Show(Cloud, TextRow::Abnormal, &StatusColour::Red, settings);
+        SetText(m_cloudState, settings.Text(TextRow::Abnormal));
     }
 }
 
@@ -147,7 +141,7 @@ void StatusBoard::ShowDrive(const GatewayStatus& status, const UiSettings& setti
     m_driveOn = status.driveEnabled;
     ShowSwitches();
     if (!status.driveEnabled) {
-        Show(Drive, kDisabled, &StatusColour::Grey, settings);
+        Show(Drive, TextRow::Disabled, &StatusColour::Grey, settings);
         return;
     }
     const StatusColours* colours = nullptr;
@@ -158,7 +152,7 @@ void StatusBoard::ShowDrive(const GatewayStatus& status, const UiSettings& setti
     } else if (status.driveSync == "idle") {
         colours = &StatusColour::Orange;
     }
-    Show(Drive, kEnabled, colours, settings);
+    Show(Drive, TextRow::Enabled, colours, settings);
 }
 
 void StatusBoard::ShowInterfaces(const GatewayStatus& status, const UiSettings& settings)
@@ -166,9 +160,9 @@ void StatusBoard::ShowInterfaces(const GatewayStatus& status, const UiSettings& 
     if (!status.interfacesRead) {
         return;
     }
-    Show(Mtc, status.mtcRunning ? kConnected : kDisconnected,
+    Show(Mtc, status.mtcRunning ? TextRow::Connected : TextRow::NotConnected,
         status.mtcRunning ? &StatusColour::Green : &StatusColour::Grey, settings);
-    Show(OpcUa, status.opcUaRunning ? kEnabled : kDisabled,
+    Show(OpcUa, status.opcUaRunning ? TextRow::Enabled : TextRow::Disabled,
         status.opcUaRunning ? &StatusColour::Green : &StatusColour::Grey, settings);
 }
 
@@ -176,13 +170,13 @@ void StatusBoard::ShowBackup(const GatewayStatus& status, const UiSettings& sett
 {
     if (status.backupRead && status.backupValue == "TRUE") {
         if (status.backupError.empty()) {
-            Show(Backup, kEnabled, &StatusColour::Green, settings);
+            Show(Backup, TextRow::Enabled, &StatusColour::Green, settings);
         } else {
-            Show(Backup, kAbnormal, &StatusColour::Red, settings);
+            Show(Backup, TextRow::Abnormal, &StatusColour::Red, settings);
         }
         return;
     }
-    Show(Backup, kDisabled, &StatusColour::Grey, settings);
+    Show(Backup, TextRow::Disabled, &StatusColour::Grey, settings);
 }
 
 void StatusBoard::Show(Row row, int stateRow, const StatusColours* colours, const UiSettings& settings)

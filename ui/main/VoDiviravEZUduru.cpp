@@ -10,17 +10,19 @@
 #include "toolkit/COptionUI.h"
 #include "toolkit/CTabLayoutUI.h"
 #include "toolkit/WinApi.h"
-#include "ui/framework/SkinTable.h"
+#include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/main/AnalyzePageSkin.h"
+#include "ui/main/DrivePageSkin.h"
 #include "ui/main/PageSwitchGate.h"
+#include "ui/main/RemotePageSkin.h"
+#include "ui/main/VoDiviravEZUduruSkin.h"
 
 #include <cstdlib>
 
 using namespace DuiLib;
 
 namespace {
-
-constexpr int kAnalysisTitleRow = 140; // "Monitor Dashboard"
 
 // The exit code of a program that the operator ended from the tray.
 constexpr int kExitFromTray = 4;
@@ -442,7 +444,7 @@ void VoDiviravEZUduru::OpenAnalysisDialog()
         return;
     }
     RefreshChartData();
-    const std::string title = m_settings->Text(kAnalysisTitleRow);
+    const std::string title = m_settings->Text(TextRow::MonitorDashboard);
     m_analysis.RunPrepared(m_hWnd, title.c_str(), DialogGeometry {0, 0, 600, 400}, true,
         [this](KdDataAnalyzeFrame& dialog) { dialog.SetChartData(m_chart); });
 }

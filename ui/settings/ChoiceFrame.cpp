@@ -3,7 +3,7 @@
 #include "toolkit/CButtonUI.h"
 #include "toolkit/CLabelUI.h"
 #include "toolkit/COptionUI.h"
-#include "ui/framework/SkinTable.h"
+#include "ui/settings/ChoiceFrameSkin.h"
 
 using namespace DuiLib;
 

@@ -1,8 +1,8 @@
 #include "ui/settings/KdCloudSetAnalyseFrame.h"
 
 #include "link/AdapterClient.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/settings/ChoiceFrameSkin.h"
 #include "ui/settings/SystemSettingActions.h"
 #include "ui/settings/TipLabel.h"
 

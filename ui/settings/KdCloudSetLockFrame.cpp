@@ -2,8 +2,8 @@
 
 #include "toolkit/CButtonUI.h"
 #include "toolkit/CLabelUI.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/settings/KdCloudSetLockFrameSkin.h"
 #include "ui/settings/SystemSettingActions.h"
 #include "ui/settings/TipLabel.h"
 

@@ -4,8 +4,8 @@
 #include "toolkit/CButtonUI.h"
 #include "toolkit/CEditUI.h"
 #include "toolkit/CLabelUI.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/settings/InputDialogSkin.h"
 #include "ui/settings/SystemSettingActions.h"
 #include "ui/settings/TipLabel.h"
 

@@ -1,7 +1,7 @@
 #include "ui/settings/KdCloudSysLangFrame.h"
 
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/settings/ChoiceFrameSkin.h"
 #include "ui/settings/SystemSettingActions.h"
 #include "ui/settings/TipLabel.h"
 

@@ -1,8 +1,8 @@
 #include "ui/settings/KdCloudSystemFrame.h"
 
 #include "toolkit/CButtonUI.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/settings/KdCloudSystemFrameSkin.h"
 
 using namespace DuiLib;
 

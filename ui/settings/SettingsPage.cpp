@@ -8,18 +8,15 @@
 #include "toolkit/COptionUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/WinApi.h"
-#include "ui/framework/SkinTable.h"
+#include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
+#include "ui/settings/SettingsPageSkin.h"
 
 using namespace DuiLib;
 
 namespace {
 
 constexpr char kTipsCaption[] = "Tips";
-// Text rows: the "Result" / "结果" caption and the language change outcomes.
-constexpr int kResultCaption = 75;
-constexpr int kLanguageSet = 145;
-constexpr int kLanguageNotSet = 151;
 
 // Items of the language box.
 constexpr int kChineseItem = 0;
@@ -90,7 +87,8 @@ bool SettingsPage::Notify(TNotifyUI& msg)
 void SettingsPage::ShowLanguageResult(WPARAM outcome)
 {
     const bool failed = outcome == kLanguageFailed;
-    Tell(m_settings.Text(failed ? kLanguageNotSet : kLanguageSet), m_settings.Text(kResultCaption));
+    Tell(m_settings.Text(failed ? TextRow::SetLanguageFailed : TextRow::SetTakesEffectAfterRestart),
+        m_settings.Text(TextRow::Result));
     if (failed) {
         ShowLanguage();
     }

@@ -3,35 +3,10 @@
 #include "link/AdapterClient.h"
 #include "platform/LockFile.h"
 #include "platform/Validators.h"
+#include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
 
 #include <nlohmann/json.hpp>
-
-namespace {
-
-// Rows of the text table.
-enum Row {
-    kLanguageSet = 145,
-    kLanguageFailed = 151,
-    kAddressSet = 152,
-    kAddressFailed = 153,
-    kAddressInvalid = 154,
-    kPeriodTooSmall = 155,
-    kPeriodSet = 156,
-    kPeriodFailed = 157,
-    kPeriodEmpty = 171,
-    kPeriodTooLarge = 172,
-    kAnalysisOpened = 207,
-    kAnalysisOpenFailed = 208,
-    kAnalysisClosed = 209,
-    kAnalysisCloseFailed = 210,
-    kLocked = 213,
-    kLockFailed = 214,
-    kUnlocked = 215,
-    kUnlockFailed = 216,
-};
-
-} // namespace
 
 SystemSettingActions::SystemSettingActions(AdapterClient& client, const UiSettings& settings)
     : m_client(client)
@@ -73,37 +48,37 @@ std::string SystemSettingActions::ReadPeriodText()
 SettingResult SystemSettingActions::SetSamplingPeriod(const std::string& text)
 {
     if (text.empty()) {
-        return Failure(kPeriodEmpty);
+        return Failure(TextRow::SamplingPeriodEmpty);
     }
     const std::string digits = PeriodDigits(text);
     if (digits.size() != text.size()) {
         // Only digits reach here from the field; anything else is no number.
-        return Failure(kPeriodTooSmall);
+        return Failure(TextRow::SamplingPeriodTooShort);
     }
     const bool tooLong = text.size() >= kPeriodTooLongChars;
     // Fewer than eight digits always fit an int.
     const int period = tooLong ? 0 : std::stoi(text);
     if (!tooLong && period < kMinPeriodMs) {
-        return Failure(kPeriodTooSmall);
+        return Failure(TextRow::SamplingPeriodTooShort);
     }
     if (tooLong || period > kMaxPeriodMs) {
-        return Failure(kPeriodTooLarge);
+        return Failure(TextRow::SamplingPeriodTooLong);
     }
     if (!m_client.CLIENT_REQ_SETINTERVAL(period)) {
-        return Failure(kPeriodFailed);
+        return Failure(TextRow::SamplingPeriodFailed);
     }
-    return Restart(kPeriodSet, kPeriodFailed);
+    return Restart(TextRow::SamplingPeriodSet, TextRow::SamplingPeriodFailed);
 }
 
 SettingResult SystemSettingActions::SetServerAddress(const std::string& address)
 {
     if (!address.empty() && !IsValidIpOrDomain(address)) {
-        return Failure(kAddressInvalid);
+        return Failure(TextRow::InvalidIpOrDomain);
     }
     if (!m_client.CLIENT_REQ_SETIP(address)) {
-        return Failure(kAddressFailed);
+        return Failure(TextRow::SettingFailed);
     }
-    return Restart(kAddressSet, kAddressFailed);
+    return Restart(TextRow::SettingSuccessful, TextRow::SettingFailed);
 }
 
 std::optional<SettingResult> SystemSettingActions::SetDataAnalysis(bool on)
@@ -112,18 +87,18 @@ std::optional<SettingResult> SystemSettingActions::SetDataAnalysis(bool on)
         return std::nullopt;
     }
     const bool switched = m_client.CLIENT_REQ_SETDATAANALYZEONOFF(on);
-    return on ? Report(switched, kAnalysisOpened, kAnalysisOpenFailed)
-              : Report(switched, kAnalysisClosed, kAnalysisCloseFailed);
+    return on ? Report(switched, TextRow::DataAnalysisOpened, TextRow::DataAnalysisOpenFailed)
+              : Report(switched, TextRow::DataAnalysisClosed, TextRow::DataAnalysisCloseFailed);
 }
 
 SettingResult SystemSettingActions::Lock()
 {
-    return Report(CreateLockFile(kLockFile), kLocked, kLockFailed);
+    return Report(CreateLockFile(kLockFile), TextRow::VersionLocked, TextRow::VersionLockFailed);
 }
 
 SettingResult SystemSettingActions::Unlock()
 {
-    return Report(DeleteLockFile(kLockFile), kUnlocked, kUnlockFailed);
+    return Report(DeleteLockFile(kLockFile), TextRow::VersionUnlocked, TextRow::VersionUnlockFailed);
 }
 
 bool SystemSettingActions::IsLocked()
@@ -133,15 +108,15 @@ bool SystemSettingActions::IsLocked()
 
 SettingResult SystemSettingActions::LockState() const
 {
-    return {true, m_settings.Text(IsLocked() ? kLocked : kUnlocked)};
+    return {true, m_settings.Text(IsLocked() ? TextRow::VersionLocked : TextRow::VersionUnlocked)};
 }
 
 SettingResult SystemSettingActions::ChangeLanguage(bool english)
 {
     const nlohmann::json request
         = {{"cncversion", m_settings.Model()}, {"language", english ? "English" : "Chinese"}};
-    return Report(
-        m_client.CLIENT_REQ_CHANGEVERSIONLANGUAGE(request) == "success", kLanguageSet, kLanguageFailed);
+    return Report(m_client.CLIENT_REQ_CHANGEVERSIONLANGUAGE(request) == "success",
+        TextRow::SetTakesEffectAfterRestart, TextRow::SetLanguageFailed);
 }
 
 SettingResult SystemSettingActions::Report(bool success, int successRow, int failureRow) const

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace DataSwitchText;
+using namespace TextRow;
 
 TEST(DataSwitchActionsTest, EveryBackupResultCode)
 {
@@ -16,15 +16,15 @@ TEST(DataSwitchActionsTest, EveryBackupResultCode)
         bool abnormal;
     };
     const Case cases[] = {
-        {"CLOSE_SUCCESS", false, BackupOff, kBlue, false},
-        {"OPEN_SUCCESS", true, BackupOn, kBlue, false},
-        {"UUIDISNULL", std::nullopt, Controller, kRed, false},
-        {"DBNOTCREATE", std::nullopt, Database, kRed, false},
-        {"TABLENOTCREATE", std::nullopt, Table, kRed, false},
-        {"DBPASSWORDERROR", std::nullopt, Password, kRed, false},
-        {"DISKNOTENOUGH", std::nullopt, Disk, kRed, false},
-        {"open_success", std::nullopt, BackupFailed, kRed, true},
-        {"", std::nullopt, BackupFailed, kRed, true},
+        {"CLOSE_SUCCESS", false, LocalBackupDisabled, kBlue, false},
+        {"OPEN_SUCCESS", true, LocalBackupEnabled, kBlue, false},
+        {"UUIDISNULL", std::nullopt, ConfirmCncStarted, kRed, false},
+        {"DBNOTCREATE", std::nullopt, DatabaseNotCreated, kRed, false},
+        {"TABLENOTCREATE", std::nullopt, BackupListNotCreated, kRed, false},
+        {"DBPASSWORDERROR", std::nullopt, DatabasePasswordWrong, kRed, false},
+        {"DISKNOTENOUGH", std::nullopt, BackupFailedDiskSpace, kRed, false},
+        {"open_success", std::nullopt, BackupFailedCheckAdapter, kRed, true},
+        {"", std::nullopt, BackupFailedCheckAdapter, kRed, true},
     };
     for (const Case& c : cases) {
         const BackupOutcome outcome = DataSwitchActions::OutcomeOf(c.code);
@@ -45,9 +45,9 @@ TEST(DataSwitchActionsTest, EveryBackupReadValue)
         std::optional<int> tip;
     };
     const Case cases[] = {
-        {"TRUE", "", true, Enabled, BackupOn},
-        {"TRUE", "DISKNOTENOUGH", true, Abnormal, Disk},
-        {"TRUE", "DBPASSWORDERROR", true, Abnormal, Password},
+        {"TRUE", "", true, Enabled, LocalBackupEnabled},
+        {"TRUE", "DISKNOTENOUGH", true, Abnormal, BackupFailedDiskSpace},
+        {"TRUE", "DBPASSWORDERROR", true, Abnormal, DatabasePasswordWrong},
         {"TRUE", "SOMETHINGELSE", true, Abnormal, std::nullopt},
         {"FALSE", "", false, Disabled, std::nullopt},
         {"MAYBE", "", std::nullopt, Abnormal, std::nullopt},

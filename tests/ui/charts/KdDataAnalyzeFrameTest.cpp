@@ -10,8 +10,8 @@
 #include "ui/charts/CLineChart.h"
 #include "ui/charts/CPieControl.h"
 #include "ui/charts/CTimeLineUI.h"
+#include "ui/charts/KdDataAnalyzeFrameSkin.h"
 #include "ui/framework/DialogSlot.h"
-#include "ui/framework/SkinTable.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,8 +31,8 @@ constexpr ChartColour kTeal = 0xCDCD79;
 ChartData SampleDay()
 {
     ChartData data;
-    data.timeLine = {{"Offline", 21600}, {"Running", 19800}, {"Idle", 3600}, {"Warmup", 1800}, {"Running", 23400},
-        {"Estop", 600}, {"Reserve", 15600}};
+    data.timeLine = {{"Offline", 21600}, {"Running", 19800}, {"Idle", 3600}, {"Warmup", 1800},
+        {"Running", 23400}, {"Estop", 600}, {"Reserve", 15600}};
     data.pie = {{"Running", 43200}, {"Idle", 3600}, {"Offline", 21600}, {"Estop", 600}, {"Warmup", 1800}};
     data.errors = {{3, 2}, {9, 5}};
     data.warnings = {{1, 1}, {4, 3}, {12, 2}};
@@ -51,19 +51,18 @@ protected:
         UseModelAndLanguage("Normal", "Chinese");
     }
 
-    void TearDown() override
-    {
-        UseModelAndLanguage("Normal", "Chinese");
-    }
+    void TearDown() override { UseModelAndLanguage("Normal", "Chinese"); }
 
     // Creates the window at the dialog size of the current model, filled
     // with `data`.
-    static std::unique_ptr<KdDataAnalyzeFrame> Open(const ChartData& data, const std::string& model = "Normal")
+    static std::unique_ptr<KdDataAnalyzeFrame> Open(
+        const ChartData& data, const std::string& model = "Normal")
     {
         auto frame = std::make_unique<KdDataAnalyzeFrame>();
         frame->SetChartData(data);
         const DialogGeometry geometry = DialogGeometry::ForPanel(model);
-        EXPECT_NE(frame->Create(nullptr, "Monitor Dashboard", kDialogStyle, 0, 0, 0, geometry.width, geometry.height),
+        EXPECT_NE(frame->Create(
+                      nullptr, "Monitor Dashboard", kDialogStyle, 0, 0, 0, geometry.width, geometry.height),
             nullptr);
         UiDriver::ProcessEvents();
         return frame;
@@ -86,8 +85,8 @@ TEST(AnalysisLegend, HoursAndShareOfTheDay)
         double seconds;
         const char* text;
     };
-    for (const Case& c : {Case {43200, "12.00h(50.00%)"}, Case {19800, "5.50h(22.92%)"}, Case {0, "0.00h(0.00%)"},
-             Case {86400, "24.00h(100.00%)"}, Case {90000, "25.00h(104.17%)"}}) {
+    for (const Case& c : {Case {43200, "12.00h(50.00%)"}, Case {19800, "5.50h(22.92%)"},
+             Case {0, "0.00h(0.00%)"}, Case {86400, "24.00h(100.00%)"}, Case {90000, "25.00h(104.17%)"}}) {
         EXPECT_EQ(AnalysisLegendText(c.seconds), c.text) << c.seconds;
     }
     // An absurd duration still gives the whole text, not a cut one.
@@ -116,9 +115,10 @@ TEST_F(AnalyzeFrameTest, SkinFollowsTheLanguageOnModel)
         const char* language;
         const char* skin;
     };
-    for (const Case& c : {Case {"PX20", "English", "skin_analychart_en.xml"},
-             Case {"PX10", "Chinese", "skin_analychart.xml"}, Case {"Normal", "English", "skin_analychart_en.xml"},
-             Case {"Normal", "english", "skin_analychart.xml"}}) {
+    for (const Case& c :
+        {Case {"PX20", "English", "skin_analychart_en.xml"}, Case {"PX10", "Chinese", "skin_analychart.xml"},
+            Case {"Normal", "English", "skin_analychart_en.xml"},
+            Case {"Normal", "english", "skin_analychart.xml"}}) {
         UseModelAndLanguage(c.model, c.language);
         auto frame = Open(SampleDay(), c.model);
         EXPECT_EQ(frame->GetSkinFile(), c.skin) << c.model << " " << c.language;
@@ -200,7 +200,8 @@ TEST_F(AnalyzeFrameTest, EmptyDataShowsEmptyChartsAndNoLegend)
     EXPECT_EQ(image.pixel(pieCentre + QPoint(5, 5)), 0xFFFFFFFFu);
     const QPoint ringCentre = QPoint(ring->GetPos().left, ring->GetPos().top) + ring->GetCircle().origin;
     const int radius = static_cast<int>(ring->GetCircle().radius);
-    for (const QPoint& onRing : {QPoint(radius, 0), QPoint(0, radius), QPoint(-radius, 0), QPoint(0, -radius)})
+    for (const QPoint& onRing :
+        {QPoint(radius, 0), QPoint(0, radius), QPoint(-radius, 0), QPoint(0, -radius)})
         EXPECT_EQ(image.pixel(ringCentre + onRing), 0xFFC7C7C7u) << onRing.x() << "," << onRing.y();
     frame->Close(1);
 }
@@ -280,8 +281,8 @@ TEST_F(AnalyzeFrameTest, BackKeyClosesOnThePanelsWithItsPicture)
         const char* normal;
         const char* pressed;
     };
-    for (const Case& c :
-        {Case {"PX10", "PX10E-F7-0.png", "PX10E-F7-1.png"}, Case {"PX20", "PX20-F7-0.png", "PX20-F7-1.png"}}) {
+    for (const Case& c : {Case {"PX10", "PX10E-F7-0.png", "PX10E-F7-1.png"},
+             Case {"PX20", "PX20-F7-0.png", "PX20-F7-1.png"}}) {
         UseModelAndLanguage(c.model, "English");
         auto frame = Open(SampleDay(), c.model);
         UiDriver ui(frame->GetHWND());

@@ -10,8 +10,8 @@
 #include "toolkit/CWindowWnd.h"
 #include "toolkit/WinApi.h"
 #include "ui/framework/DialogSlot.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/framework/UiText.h"
+#include "ui/main/KdAdFrameSkin.h"
 #include "ui/main/PopupPresenter.h"
 
 #include <QCoreApplication>
@@ -33,7 +33,6 @@ namespace {
 const PopupMessage kNotice {
     "今晚维护", "Maintenance tonight", "https://kdcloud.example.com/notice/7", "n.png"};
 
-
 // Stands in for the main window the popups are placed by.
 class MainStandIn final : public CWindowWnd {
 protected:
@@ -50,10 +49,7 @@ protected:
         SetDesktop(desktop);
     }
 
-    void TearDown() override
-    {
-        SetDesktop(nullptr);
-    }
+    void TearDown() override { SetDesktop(nullptr); }
 
     static std::unique_ptr<KdAdFrame> Open(const PopupMessage& message)
     {

@@ -15,7 +15,6 @@
 #include "support/WhenOpen.h"
 #include "toolkit/CLabelUI.h"
 #include "toolkit/WinApi.h"
-#include "ui/framework/SkinTable.h"
 #include "ui/main/PageSwitchGate.h"
 #include "ui/main/StatusColours.h"
 

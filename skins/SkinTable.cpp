@@ -1,4 +1,22 @@
-#include "ui/framework/SkinTable.h"
+#include "skins/SkinTable.h"
+
+#include "ui/account/DataManagePageSkin.h"
+#include "ui/account/KdCloudDataManageFrameSkin.h"
+#include "ui/charts/KdDataAnalyzeFrameSkin.h"
+#include "ui/framework/DashboardControlsSkin.h"
+#include "ui/framework/SkinElements.h"
+#include "ui/main/AnalyzePageSkin.h"
+#include "ui/main/DrivePageSkin.h"
+#include "ui/main/KdAdFrameSkin.h"
+#include "ui/main/RemotePageSkin.h"
+#include "ui/main/RepairPageSkin.h"
+#include "ui/main/StatusBoardSkin.h"
+#include "ui/main/VoDiviravEZUduruSkin.h"
+#include "ui/settings/ChoiceFrameSkin.h"
+#include "ui/settings/InputDialogSkin.h"
+#include "ui/settings/KdCloudSetLockFrameSkin.h"
+#include "ui/settings/KdCloudSystemFrameSkin.h"
+#include "ui/settings/SettingsPageSkin.h"
 
 #include <algorithm>
 #include <initializer_list>

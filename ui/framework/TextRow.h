@@ -1,0 +1,85 @@
+#pragma once
+
+// The rows of the text table (UiText) that windows show, by name, for
+// UiSettings::Text and UiText::Get. A name follows the row's English text; a
+// comment gives the English where the name shortens it.
+namespace TextRow {
+inline constexpr int RemoteSupport = 2;
+inline constexpr int Close = 4;
+inline constexpr int LocalDataBackup = 8;
+inline constexpr int LocalBackupEnabled = 12; // "Local data backup enabled."
+inline constexpr int LocalBackupDisabled = 13; // "Local data backup disabled."
+inline constexpr int EnableBackup = 14;
+inline constexpr int DisableBackup = 15;
+// "Backup failed. Please confirm that the free space of hard disk is enough
+// and restart KdCloudAdapter."
+inline constexpr int BackupFailedDiskSpace = 16;
+// "Failed to create database. Please confirm the password is correct."
+inline constexpr int DatabasePasswordWrong = 17;
+inline constexpr int ConfirmCncStarted = 18; // "Please confirm that the CNC controller is started."
+inline constexpr int DatabaseNotCreated = 19; // "Failed to create database."
+inline constexpr int BackupListNotCreated = 21; // "Failed to create a backup list."
+// "Backup failed. Please check if KdCloudAdapter is started."
+inline constexpr int BackupFailedCheckAdapter = 22;
+inline constexpr int Abnormal = 30;
+inline constexpr int Result = 75;
+inline constexpr int Message = 93;
+inline constexpr int Online = 95;
+inline constexpr int Offline = 96;
+inline constexpr int LoggingIn = 97; // "Logging in..."
+inline constexpr int Reconnecting = 98; // "Reconnecting..."
+inline constexpr int Mtc = 117;
+inline constexpr int Enabled = 118;
+inline constexpr int Disabled = 119;
+inline constexpr int OpcUa = 122;
+inline constexpr int NotConnected = 123; // "DisConnected", in Chinese "not connected"
+inline constexpr int Connected = 124;
+inline constexpr int BackgroundService = 125; // "Background Sevice"
+inline constexpr int FileDownloadSucceeded = 126; // "file download succeeded !"
+inline constexpr int GoTo = 127;
+inline constexpr int KdCloud = 129;
+inline constexpr int EnableMtConnect = 130;
+inline constexpr int DisableMtConnect = 131;
+inline constexpr int EnableOpcUa = 132;
+inline constexpr int DisableOpcUa = 133;
+inline constexpr int Normal = 137;
+inline constexpr int MonitorDashboard = 140;
+// "Set successfully ! It takes effect after restarting DaDovizud."
+inline constexpr int SetTakesEffectAfterRestart = 145;
+// "Failed to set language,because KdCloudAdapter is not start !"
+inline constexpr int SetLanguageFailed = 151;
+inline constexpr int SettingSuccessful = 152; // "Setting successfully !"
+// "Setting failed, please check if KdCloudAdapter is started !"
+inline constexpr int SettingFailed = 153;
+inline constexpr int InvalidIpOrDomain = 154; // "Invalid IP or domain name !"
+// "Data sampling period cannot be less than 20 ms!"
+inline constexpr int SamplingPeriodTooShort = 155;
+inline constexpr int SamplingPeriodSet = 156; // "Setting data sample period successfully!"
+// "Setting data sample period failed, please check running status of
+// KdCloudAdapter!"
+inline constexpr int SamplingPeriodFailed = 157;
+inline constexpr int AccountDoesNotExist = 161;
+inline constexpr int PasswordError = 162;
+inline constexpr int ServerError = 163;
+inline constexpr int NoAuthority = 164;
+inline constexpr int DeviceNotAdded = 165; // "The account don't add this device!"
+inline constexpr int DeviceNotFocused = 166; // "The account don't focus this device!"
+// "Exceeding the maximum number of devices that can be added!"
+inline constexpr int TooManyDevices = 167;
+inline constexpr int AddDeviceFailed = 168; // "Failed to add device!"
+inline constexpr int DeviceIdNotFound = 169; // "Device ID no find!"
+// "Setting failed, data sampling period cannot be empty !"
+inline constexpr int SamplingPeriodEmpty = 171;
+// "Data sampling period cannot be more than 1 hour!"
+inline constexpr int SamplingPeriodTooLong = 172;
+inline constexpr int KdDrive = 186;
+inline constexpr int Disconnected = 205; // "DisConnected", in Chinese "cut off"
+inline constexpr int DataAnalysisOpened = 207; // "Open data analysis success !"
+inline constexpr int DataAnalysisOpenFailed = 208; // "Open data analysis failed !"
+inline constexpr int DataAnalysisClosed = 209; // "Close data analysis success !"
+inline constexpr int DataAnalysisCloseFailed = 210; // "Close data analysis failed !"
+inline constexpr int VersionLocked = 213; // "The version of DaDovizud is locked !"
+inline constexpr int VersionLockFailed = 214; // "DaDovizud version locking failed !"
+inline constexpr int VersionUnlocked = 215; // "The version of DaDovizud is unlocked !"
+inline constexpr int VersionUnlockFailed = 216; // "Dadovizud version unlock failed !"
+} // namespace TextRow
