@@ -11,6 +11,11 @@ struct GatewayStatus {
     // True while a process of the adapter runs. When false nothing else was
     // asked and every other part is unread.
     bool adapterRunning = false;
+    // True when the adapter runs but a request of this read got no answer
+    // in time; the parts after it were not asked. `lastAnswer` is the local
+    // time ("HH:MM:SS") of its latest answer, empty when it never answered.
+    bool adapterSilent = false;
+    std::string lastAnswer;
 
     // The cloud mode ("ALL"/"all": cloud in use, "mtc"/"MTC": local
     // interfaces only) and, in cloud mode, whether the cloud is connected.

@@ -1,5 +1,6 @@
 #include "ui/main/StatusBoard.h"
 
+#include "platform/TextEncoding.h"
 #include "toolkit/CCheckBoxUI.h"
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
@@ -55,8 +56,13 @@ StatusBoard::StatusBoard(CPaintManagerUI& pm, bool desktopFace)
 std::string StatusBoard::Show(const GatewayStatus& status, const UiSettings& settings)
 {
     std::string text;
-    if (!status.adapterRunning) {
-        Show(Adapter, TextRow::NotConnected, &StatusColour::Red, settings);
+    if (!status.adapterRunning || status.adapterSilent) {
+        if (status.adapterSilent) {
+            Show(Adapter, TextRow::Abnormal, &StatusColour::Red, settings);
+            AppendSilence(status.lastAnswer, settings.IsEnglish());
+        } else {
+            Show(Adapter, TextRow::NotConnected, &StatusColour::Red, settings);
+        }
         SetPlates(StatusColour::kPlateStopped);
         for (int row = Cloud; row < kRowCount; ++row) {
             SetStateVisible(static_cast<Row>(row), false);
@@ -103,6 +109,21 @@ std::string StatusBoard::Show(const GatewayStatus& status, const UiSettings& set
         AppendLine(text, Backup, settings);
     }
     return text;
+}
+
+void StatusBoard::AppendSilence(const std::string& lastAnswer, bool english)
+{
+    std::string since;
+    if (english) {
+        since = lastAnswer.empty() ? "no answer" : "no answer since " + lastAnswer;
+    } else {
+        since = Utf8ToAnsi(lastAnswer.empty() ? "无应答" : "自 " + lastAnswer + " 起无应答");
+    }
+    RowView& view = m_rows[Adapter];
+    view.state += " (" + since + ")";
+    if (view.label != nullptr) {
+        view.label->SetText(view.state);
+    }
 }
 
 void StatusBoard::ShowSwitches()

@@ -31,8 +31,9 @@ public:
     StatusBoard(DuiLib::CPaintManagerUI& pm, bool desktopFace);
 
     // Colours the rows after `status` and returns the tooltip text: one line
-    // "label:state" per shown row. When the adapter does not run, only its
-    // own row is shown. A part of `status` that was not read leaves its row
+    // "label:state" per shown row. When the adapter does not run, or runs
+    // but does not answer, only its own row is shown; a silent adapter reads
+    // abnormal with the time of its last answer. A part of `status` that was not read leaves its row
     // as it was, but for the cloud, which then reads abnormal.
     std::string Show(const GatewayStatus& status, const UiSettings& settings);
 
@@ -60,6 +61,8 @@ private:
     // Shows or hides a row's state label and lamp.
     void SetStateVisible(Row row, bool visible);
     void AppendLine(std::string& text, Row row, const UiSettings& settings) const;
+    // Adds to the adapter row's state when the adapter last answered.
+    void AppendSilence(const std::string& lastAnswer, bool english);
 
     void ShowCloud(const GatewayStatus& status, const UiSettings& settings);
     void ShowDrive(const GatewayStatus& status, const UiSettings& settings);

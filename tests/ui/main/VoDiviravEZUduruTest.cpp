@@ -584,3 +584,40 @@ TEST_F(MainWindowTest, TheRemotePageStopsSayingOnlineWhenTheAdapterStops)
     Tick(VoDiviravEZUduru::kStatusTimer);
     EXPECT_EQ(ui.Text("Lab_nstatus"), "Abnormal");
 }
+
+TEST_F(MainWindowTest, ASilentAdapterReadsAbnormalWithItsLastAnswerUntilItAnswersAgain)
+{
+    struct Case {
+        const char* language;
+        const char* lastAnswer;
+        std::string state;
+    };
+    const Case cases[] = {
+        {"English", "10:42:05", "Abnormal (no answer since 10:42:05)"},
+        {"English", "", "Abnormal (no answer)"},
+        {"Chinese", "10:42:05", Gbk("异常 (自 10:42:05 起无应答)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language + std::string(" ") + c.lastAnswer);
+        UiDriver ui = Open("Normal", c.language);
+        AddTrayIcon();
+        GatewayStatus silent;
+        silent.adapterRunning = true;
+        silent.adapterSilent = true;
+        silent.lastAnswer = c.lastAnswer;
+        const int shown = window->StatusReadsShown();
+        PostMessage(window->GetHWND(), VoDiviravEZUduru::kStatusReadMessage, 0,
+            std::make_unique<GatewayStatus>(silent));
+        WaitForStatus(shown);
+        EXPECT_EQ(ui.Text("Lab_AStatus"), c.state);
+        EXPECT_EQ(window->Status()->Colours(StatusBoard::Adapter), &StatusColour::Red);
+        EXPECT_FALSE(ui.IsVisible("Lab_NStatus"));
+        EXPECT_EQ(window->Tray()->ToolTip().find('\n'), window->Tray()->ToolTip().size() - 1)
+            << "one line: " << window->Tray()->ToolTip();
+        EXPECT_NE(window->Tray()->ToolTip().find(c.state), std::string::npos);
+
+        Tick(VoDiviravEZUduru::kStatusTimer);
+        EXPECT_EQ(ui.Text("Lab_AStatus"), c.language == std::string("English") ? "Connected" : Gbk("已连接"));
+        window.reset();
+    }
+}
