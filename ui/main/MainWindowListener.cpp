@@ -77,10 +77,19 @@ void DecideRemoteSupport(
 
 } // namespace
 
+bool MainWindowListener::PostToWindow(
+    DuiLib::HWND window, DuiLib::UINT msg, DuiLib::WPARAM wParam, std::unique_ptr<PopupMessage> notice)
+{
+    if (notice != nullptr) {
+        return DuiLib::PostMessage(window, msg, wParam, std::move(notice)) != 0;
+    }
+    return DuiLib::PostMessage(window, msg, wParam, 0) != 0;
+}
+
 MainWindowListener::MainWindowListener(DuiLib::HWND mainWindow, const UiSettings& settings)
     : MainWindowListener(
-        [mainWindow](DuiLib::UINT msg, DuiLib::WPARAM wParam, DuiLib::LPARAM lParam) {
-            return DuiLib::PostMessage(mainWindow, msg, wParam, lParam) != 0;
+        [mainWindow](DuiLib::UINT msg, DuiLib::WPARAM wParam, std::unique_ptr<PopupMessage> notice) {
+            return PostToWindow(mainWindow, msg, wParam, std::move(notice));
         },
         settings.IsEnglish(), settings.IsNormal())
 {
@@ -112,15 +121,10 @@ std::string MainWindowListener::HandleRequest(const std::string& message)
         m_remoteListSize.store(*decision.remoteListSize);
     }
     if (decision.remoteStatus) {
-        m_post(kRemoteStatusMessage, static_cast<DuiLib::WPARAM>(*decision.remoteStatus), 0);
+        m_post(kRemoteStatusMessage, static_cast<DuiLib::WPARAM>(*decision.remoteStatus), nullptr);
     }
     if (decision.popup) {
-        const DuiLib::WPARAM payload
-            = PopupMessage::Release(std::make_unique<PopupMessage>(std::move(*decision.popup)));
-        if (!m_post(PopupMessage::kWindowMessage, payload, 0)) {
-            // Nobody will take it over: the window is gone.
-            PopupMessage::TakeOver(payload);
-        }
+        m_post(PopupMessage::kWindowMessage, 0, std::make_unique<PopupMessage>(std::move(*decision.popup)));
     }
     return decision.reply;
 }

@@ -20,8 +20,9 @@ class UiSettings;
 // remote-support connection count, and hands what the window must show to
 // the UI thread as posted messages:
 //
-// - PopupMessage::kWindowMessage with a PopupMessage (see PopupMessage) for
-//   an announcement and for a finished download;
+// - PopupMessage::kWindowMessage carrying a PopupMessage as its owned
+//   payload (DuiLib::PayloadOf) for an announcement and for a finished
+//   download;
 // - kRemoteStatusMessage with the remote-support plug-in's state (0 to 3) as
 //   first parameter, desktop model only; RemoteStatusRow gives its text.
 //
@@ -36,9 +37,12 @@ public:
     // message base 1024 + 106): first parameter the state, second 0.
     static constexpr DuiLib::UINT kRemoteStatusMessage = DuiLib::WM_USER + 106;
 
-    // Posts a window message; returns false when it could not be queued.
-    // Called on the listener thread.
-    using PostFunction = std::function<bool(DuiLib::UINT, DuiLib::WPARAM, DuiLib::LPARAM)>;
+    // Posts a window message with its first parameter and, for a notice, the
+    // notice as the message's owned payload (null otherwise); returns false
+    // when it could not be queued (the payload is then gone with it). Called
+    // on the listener thread.
+    using PostFunction
+        = std::function<bool(DuiLib::UINT, DuiLib::WPARAM, std::unique_ptr<PopupMessage> notice)>;
 
     // What the rules need besides the message.
     struct Facts {
@@ -78,6 +82,11 @@ public:
     // a missing or unknown "ID" and unhandled commands give an empty decision.
     // Fields of the wrong type count as missing.
     static Decision Decide(std::string_view message, const Facts& facts);
+
+    // Posts to `window` with the thread-safe DuiLib::PostMessage, the notice
+    // (if any) as the message's owned payload.
+    static bool PostToWindow(
+        DuiLib::HWND window, DuiLib::UINT msg, DuiLib::WPARAM wParam, std::unique_ptr<PopupMessage> notice);
 
     // Returns the text row for remote-support state `status` (0 offline, 1
     // online, 2 logging in, 3 reconnecting), or -1 for any other state.

@@ -45,8 +45,9 @@ VoDiviravEZUduru::VoDiviravEZUduru(KdZmqReceive& receiver)
     : KdFrameBase(FacePage(UiSettings::Shared()), SkinVariants::All)
     , m_receiver(receiver)
     , m_listener(
-          [this](UINT message, WPARAM wParam, LPARAM lParam) {
-              return m_hWnd != nullptr && DuiLib::PostMessage(m_hWnd, message, wParam, lParam) != FALSE;
+          [this](UINT message, WPARAM wParam, std::unique_ptr<PopupMessage> notice) {
+              return m_hWnd != nullptr
+                  && MainWindowListener::PostToWindow(m_hWnd, message, wParam, std::move(notice));
           },
           m_settings->IsEnglish(), m_settings->IsNormal())
     , m_toolTip(kTitle)
@@ -178,7 +179,7 @@ LRESULT VoDiviravEZUduru::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
         OnTrayLeftClick();
         return 0;
     case PopupMessage::kWindowMessage:
-        ShowPopup(wParam);
+        ShowPopup(lParam);
         return 0;
     case MainWindowListener::kRemoteStatusMessage:
         ShowRemoteStatus(wParam);
@@ -334,9 +335,11 @@ void VoDiviravEZUduru::RememberDeviceId()
     m_listener.SetDeviceUuid(m_client->uuid());
 }
 
-void VoDiviravEZUduru::ShowPopup(WPARAM wParam)
+void VoDiviravEZUduru::ShowPopup(LPARAM lParam)
 {
-    m_popups->Present(PopupMessage::TakeOver(wParam));
+    if (PopupMessage* notice = PayloadOf<PopupMessage>(lParam)) {
+        m_popups->Present(std::make_unique<PopupMessage>(std::move(*notice)));
+    }
 }
 
 void VoDiviravEZUduru::ShowRemoteStatus(WPARAM status)

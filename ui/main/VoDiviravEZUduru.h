@@ -119,7 +119,7 @@ private:
     void CheckBackupAvailable();
 
     // Posted messages.
-    void ShowPopup(DuiLib::WPARAM wParam);
+    void ShowPopup(DuiLib::LPARAM lParam);
     void ShowRemoteStatus(DuiLib::WPARAM status);
     void OnTrayLeftClick();
 

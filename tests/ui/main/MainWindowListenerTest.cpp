@@ -40,15 +40,19 @@ class PostLog {
 public:
     MainWindowListener::PostFunction Function(bool accepts = true)
     {
-        return [this, accepts](UINT msg, WPARAM wParam, LPARAM lParam) {
+        return [this, accepts](UINT msg, WPARAM wParam, std::unique_ptr<PopupMessage> notice) {
             std::lock_guard lock(m_mutex);
             if (!accepts) {
                 ++refused;
                 return false;
             }
-            EXPECT_EQ(lParam, 0);
             if (msg == PopupMessage::kWindowMessage) {
-                popups.push_back(*PopupMessage::TakeOver(wParam));
+                EXPECT_EQ(wParam, 0u);
+                if (notice == nullptr) {
+                    ADD_FAILURE() << "a notice without its payload";
+                    return true;
+                }
+                popups.push_back(*notice);
             } else if (msg == MainWindowListener::kRemoteStatusMessage) {
                 statuses.push_back(static_cast<int>(wParam));
             } else {
@@ -250,7 +254,9 @@ public:
     LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override
     {
         if (uMsg == PopupMessage::kWindowMessage) {
-            notices.push_back(*PopupMessage::TakeOver(wParam));
+            if (const PopupMessage* notice = PayloadOf<PopupMessage>(lParam)) {
+                notices.push_back(*notice);
+            }
             return 0;
         }
         if (uMsg == MainWindowListener::kRemoteStatusMessage) {
