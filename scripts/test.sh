@@ -11,7 +11,7 @@ jobs=$(nproc)
 # The run command configures the same folder without tests: switch them on
 # again, and let CTest fail rather than pass when it finds none.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDADOVIZUD_BUILD_TESTS=ON -DDADOVIZUD_BUILD_BENCH=ON >/dev/null
+  -DDADOVIZUD_BUILD_TESTS=ON -DDADOVIZUD_BUILD_BENCH=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 300 --no-tests=error
 

@@ -33,10 +33,7 @@ protected:
         UseModelAndLanguage("PX10", "English");
     }
 
-    void TearDown() override
-    {
-        SetClock(nullptr);
-    }
+    void TearDown() override { SetClock(nullptr); }
 
     // Opens `frame` as a top-level window the size of a panel dialog.
     template<typename Frame> static void Open(Frame& frame)
