@@ -242,7 +242,9 @@ BOOL GetWindowRect(HWND hWnd, RECT* rect)
     if (window == nullptr || rect == nullptr) {
         return FALSE;
     }
-    QRect g = window->geometry();
+    // The frame, as windows are placed by their frame: a dialog put at its
+    // opener's corner then lines up with it where the desktop draws frames.
+    const QRect g = window->frameGeometry();
     *rect = RECT {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     return TRUE;
 }

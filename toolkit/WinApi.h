@@ -71,8 +71,8 @@ BOOL ShowWindow(HWND hWnd, int cmdShow);
 // Returns the owner given at creation, or null.
 HWND GetParent(HWND hWnd);
 
-// Window rectangle in screen coordinates, including nothing of the frame the
-// desktop draws around it.
+// Window rectangle in screen coordinates, with the frame the desktop draws
+// around it: the rectangle that SetWindowPos and MoveWindow place.
 BOOL GetWindowRect(HWND hWnd, RECT* rect);
 // Client rectangle: 0, 0, width, height.
 BOOL GetClientRect(HWND hWnd, RECT* rect);
