@@ -242,8 +242,17 @@ BOOL GetWindowRect(HWND hWnd, RECT* rect)
     if (window == nullptr || rect == nullptr) {
         return FALSE;
     }
-    // The frame, as windows are placed by their frame: a dialog put at its
-    // opener's corner then lines up with it where the desktop draws frames.
+    QRect g = window->geometry();
+    *rect = RECT {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    return TRUE;
+}
+
+BOOL GetWindowFrameRect(HWND hWnd, RECT* rect)
+{
+    NativeWindow* window = WindowOf(hWnd);
+    if (window == nullptr || rect == nullptr) {
+        return FALSE;
+    }
     const QRect g = window->frameGeometry();
     *rect = RECT {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     return TRUE;

@@ -71,9 +71,12 @@ BOOL ShowWindow(HWND hWnd, int cmdShow);
 // Returns the owner given at creation, or null.
 HWND GetParent(HWND hWnd);
 
-// Window rectangle in screen coordinates, with the frame the desktop draws
-// around it: the rectangle that SetWindowPos and MoveWindow place.
+// Window rectangle in screen coordinates, including nothing of the frame the
+// desktop draws around it.
 BOOL GetWindowRect(HWND hWnd, RECT* rect);
+// The same with the frame the desktop draws: its top-left corner is where
+// SetWindowPos and MoveWindow place a window.
+BOOL GetWindowFrameRect(HWND hWnd, RECT* rect);
 // Client rectangle: 0, 0, width, height.
 BOOL GetClientRect(HWND hWnd, RECT* rect);
 BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);

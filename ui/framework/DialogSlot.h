@@ -67,7 +67,9 @@ public:
         m_dialog = std::make_unique<Dialog>(std::forward<Args>(args)...);
         prepare(*m_dialog);
         DuiLib::RECT openerRect {};
-        DuiLib::GetWindowRect(opener, &openerRect);
+        // Placed by the frame, as windows are: the dialog lines up with its
+        // opener's corner where the desktop draws frames.
+        DuiLib::GetWindowFrameRect(opener, &openerRect);
         const DuiLib::HWND window = m_dialog->Create(opener, windowName, kDialogStyle, 0,
             openerRect.left + geometry.dx, openerRect.top + geometry.dy, geometry.width, geometry.height);
         if (window == nullptr) {

@@ -102,7 +102,7 @@ void VoDiviravEZUduru::InitWindow()
     BindControls(kControls);
 
     m_status = std::make_unique<StatusBoard>(m_pm, m_settings->IsNormal());
-    StartStatusWorker();
+    StartWorker();
     m_dashboard = std::make_unique<ChartDashboard>(m_pm);
     m_popups = std::make_unique<PopupPresenter>(m_hWnd);
 
@@ -123,19 +123,67 @@ void VoDiviravEZUduru::InitWindow()
     }
 }
 
-void VoDiviravEZUduru::StartStatusWorker()
+void VoDiviravEZUduru::StartWorker()
 {
-    // The worker's own client reaches the adapter the way the window's does.
+    // The worker's own client reaches the adapter the way the window's does;
+    // as the probe it always waits for an answer, and its answers tell the
+    // window's client (which shares the endpoint's liveness record) that a
+    // silent adapter is back.
     const AdapterLinkOptions options = m_client->options();
-    const HWND window = m_hWnd;
-    m_worker = std::make_unique<StatusWorker>([options] { return std::make_unique<AdapterClient>(options); },
-        GatewayStatusReader([options] {
-            return options.AnyRunning({"KdCloudAdapter.exe", "ZuZorodid.exe"});
-        }),
-        [window](GatewayStatus status) {
-            DuiLib::PostMessage(
-                window, kStatusReadMessage, 0, std::make_unique<GatewayStatus>(std::move(status)));
+    m_worker = std::make_unique<AdapterWorker>(
+        [options] { return std::make_unique<AdapterClient>(options, AdapterRequestKind::Probe); });
+}
+
+void VoDiviravEZUduru::RefreshStatus()
+{
+    const AdapterLinkOptions options = m_client->options();
+    const GatewayStatusReader reader([options] {
+        return options.AnyRunning({"KdCloudAdapter.exe", "ZuZorodid.exe"});
+    });
+    m_worker->Post(
+        kStatusTimer, [reader, backupKnown = m_backupKnown, window = m_hWnd](AdapterClient& client) {
+            DuiLib::PostMessage(window, kStatusReadMessage, 0,
+                std::make_unique<GatewayStatus>(reader.Read(client, backupKnown)));
         });
+}
+
+void VoDiviravEZUduru::ReadChartDataAside()
+{
+    m_worker->Post(kChartTimer, [window = m_hWnd](AdapterClient& client) {
+        auto read = std::make_unique<ChartRead>();
+        read->deviceRead = client.CLIENT_REQ_DEVICEINFOLOCAL();
+        if (read->deviceRead) {
+            read->uuid = client.uuid();
+            read->reply = client.ADAPTERUI_REQ_CHARTDATA(read->uuid);
+        }
+        DuiLib::PostMessage(window, kChartReadMessage, 0, std::move(read));
+    });
+}
+
+void VoDiviravEZUduru::ReadAccountAside()
+{
+    m_worker->Post(kAccountTimer, [window = m_hWnd](AdapterClient& client) {
+        auto reply = std::make_unique<AccountRead>();
+        client.CLIENT_REQ_ADMININFO(reply->reply);
+        DuiLib::PostMessage(window, kAccountReadMessage, 0, std::move(reply));
+    });
+}
+
+void VoDiviravEZUduru::ShowChartRead(const ChartRead& read)
+{
+    // Like a refresh on the window thread: no device, no data.
+    if (!read.deviceRead) {
+        m_chart = ChartData {};
+    } else {
+        m_listener.SetDeviceUuid(read.uuid);
+        if (!read.reply.empty()) {
+            m_chart.Parse(read.reply);
+        }
+    }
+    ShowChartData();
+    if (KdDataAnalyzeFrame* analysis = m_analysis.Get()) {
+        analysis->SetChartData(m_chart);
+    }
 }
 
 void VoDiviravEZUduru::InitDesktopFace()
@@ -193,6 +241,18 @@ LRESULT VoDiviravEZUduru::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
     case kStatusReadMessage:
         if (GatewayStatus* status = PayloadOf<GatewayStatus>(lParam)) {
             ShowStatus(std::move(*status));
+        }
+        return 0;
+    case kChartReadMessage:
+        if (const ChartRead* read = PayloadOf<ChartRead>(lParam)) {
+            ShowChartRead(*read);
+            ++m_readsShown;
+        }
+        return 0;
+    case kAccountReadMessage:
+        if (const AccountRead* read = PayloadOf<AccountRead>(lParam)) {
+            ShowAccount(read->reply);
+            ++m_readsShown;
         }
         return 0;
     case kStatusRefreshMessage:
@@ -254,10 +314,10 @@ LRESULT VoDiviravEZUduru::OnTimer(UINT id, BOOL& bHandled)
         RefreshStatus();
         break;
     case kChartTimer:
-        RefreshChartData();
+        ReadChartDataAside();
         break;
     case kAccountTimer:
-        RefreshAccount();
+        ReadAccountAside();
         break;
     case kMemoryTimer:
         m_memoryTrim.Run();
@@ -267,11 +327,6 @@ LRESULT VoDiviravEZUduru::OnTimer(UINT id, BOOL& bHandled)
     }
     bHandled = TRUE;
     return 0;
-}
-
-void VoDiviravEZUduru::RefreshStatus()
-{
-    m_worker->Request(m_backupKnown);
 }
 
 void VoDiviravEZUduru::ShowStatus(GatewayStatus status)
@@ -286,6 +341,7 @@ void VoDiviravEZUduru::ShowStatus(GatewayStatus status)
         m_dataPage->Show(status);
     }
     ++m_statusShown;
+    ++m_readsShown;
 }
 
 void VoDiviravEZUduru::KeepSwitches()
@@ -321,10 +377,8 @@ void VoDiviravEZUduru::ShowChartData()
     m_dashboard->Show(m_chart);
 }
 
-void VoDiviravEZUduru::RefreshAccount()
+void VoDiviravEZUduru::ShowAccount(const std::string& reply)
 {
-    std::string reply;
-    m_client->CLIENT_REQ_ADMININFO(reply);
     if (m_account != nullptr && !reply.empty()) {
         m_account->SetText(BindListReply::Parse(reply, !m_settings->IsEnglish()).admin.username);
     }

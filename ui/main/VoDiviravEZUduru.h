@@ -9,13 +9,13 @@
 #include "ui/framework/DialogSlot.h"
 #include "ui/framework/GatewayStatusReader.h"
 #include "ui/framework/KdFrameBase.h"
+#include "ui/main/AdapterWorker.h"
 #include "ui/main/ChartDashboard.h"
 #include "ui/main/DevicePage.h"
 #include "ui/main/MainWindowListener.h"
 #include "ui/main/MemoryTrim.h"
 #include "ui/main/PopupPresenter.h"
 #include "ui/main/StatusBoard.h"
-#include "ui/main/StatusWorker.h"
 #include "ui/settings/KdCloudSystemFrame.h"
 #include "ui/settings/SettingsPage.h"
 
@@ -44,9 +44,24 @@ public:
     static constexpr DuiLib::UINT kTrayMessage = DuiLib::WM_USER + 101; // 1125
     static constexpr DuiLib::UINT kLanguageResultMessage = SettingsPage::kLanguageResultMessage; // 1128
     static constexpr DuiLib::UINT kStatusRefreshMessage = DataManagePage::kStatusRefreshMessage; // 1129
-    // Carries a finished status read (a GatewayStatus payload) from the
-    // status worker.
+    // Carry the worker's finished reads as owned payloads: the status (a
+    // GatewayStatus), the chart data (ChartRead) and the administrator
+    // (AccountRead).
     static constexpr DuiLib::UINT kStatusReadMessage = DuiLib::WM_USER + 120;
+    static constexpr DuiLib::UINT kChartReadMessage = DuiLib::WM_USER + 121;
+    static constexpr DuiLib::UINT kAccountReadMessage = DuiLib::WM_USER + 122;
+
+    // What the worker's chart read found: whether the device answered, its
+    // id, and the chart data reply (empty without an answer).
+    struct ChartRead {
+        bool deviceRead = false;
+        std::string uuid;
+        std::string reply;
+    };
+    // The administrator reply, empty without an answer.
+    struct AccountRead {
+        std::string reply;
+    };
 
     // The window's timers, started in InitWindow in the order 1, 2, 4, 3.
     enum Timer : DuiLib::UINT { kStatusTimer = 1, kChartTimer = 2, kAccountTimer = 3, kMemoryTimer = 4 };
@@ -73,8 +88,10 @@ public:
     // Replaces the memory trim that timer 4 runs (tests).
     void SetMemoryTrim(MemoryTrim trim) { m_memoryTrim = std::move(trim); }
 
-    // How many status reads the window has shown, for checks.
+    // How many status reads, and how many reads of any kind, the window has
+    // shown from its worker, for checks.
     int StatusReadsShown() const { return m_statusShown; }
+    int ReadsShown() const { return m_readsShown; }
 
     // What the window shows and holds, for checks.
     const StatusBoard* Status() const { return m_status.get(); }
@@ -100,14 +117,20 @@ private:
     void InitDesktopFace();
     void InitPanelFace();
 
-    // Timer work. RefreshStatus asks the status worker for a read;
-    // ShowStatus shows a finished read in the overview, the tray tooltip and
-    // the data management page.
+    // Timer work. The timers ask the worker for a read (RefreshStatus,
+    // ReadChartDataAside, ReadAccountAside); the finished reads come back
+    // as posted messages and are shown: ShowStatus in the overview, the tray
+    // tooltip and the data management page.
+    void StartWorker();
     void RefreshStatus();
+    void ReadChartDataAside();
+    void ReadAccountAside();
     void ShowStatus(GatewayStatus status);
-    void StartStatusWorker();
+    void ShowChartRead(const ChartRead& read);
+    void ShowAccount(const std::string& reply);
+    // Reads the chart data on the window thread, for the operator's own
+    // actions, and shows it.
     void RefreshChartData();
-    void RefreshAccount();
     void ShowChartData();
     // Asks for the device and its chart data and shows them; what the
     // adapter does not answer leaves the data stored last.
@@ -150,9 +173,10 @@ private:
     DeviceInfo m_device;
     ChartData m_chart;
     MemoryTrim m_memoryTrim;
-    std::unique_ptr<StatusWorker> m_worker;
+    std::unique_ptr<AdapterWorker> m_worker;
     std::string m_toolTip;
     int m_statusShown = 0;
+    int m_readsShown = 0;
     // Whether the device was last known to have a local backup.
     bool m_backupKnown = false;
     std::unique_ptr<TrayIcon> m_tray;

@@ -89,15 +89,27 @@ protected:
         return UiDriver(window->GetHWND());
     }
 
-    // Fires a timer; a status tick returns once the worker's read is shown.
+    // Fires a timer; a tick whose read runs on the worker (status, chart
+    // data, administrator) returns once the read is shown.
     void Tick(UINT timer)
     {
-        const int shown = window->StatusReadsShown();
+        const int shown = window->ReadsShown();
         SendMessage(window->GetHWND(), WM_TIMER, timer, 0);
         UiDriver::ProcessEvents();
-        if (timer == VoDiviravEZUduru::kStatusTimer) {
-            WaitForStatus(shown);
+        if (timer != VoDiviravEZUduru::kMemoryTimer) {
+            WaitForRead(shown);
         }
+    }
+
+    // Waits until the window has shown a worker's read after the `shown`th.
+    void WaitForRead(int shown)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (window->ReadsShown() <= shown && std::chrono::steady_clock::now() < deadline) {
+            UiDriver::ProcessEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GT(window->ReadsShown(), shown) << "no read arrived";
     }
 
     // Waits until the window has shown a status read after the `shown`th.

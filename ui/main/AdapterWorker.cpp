@@ -1,60 +1,65 @@
-#include "ui/main/StatusWorker.h"
+#include "ui/main/AdapterWorker.h"
 
 #include "link/AdapterClient.h"
 #include "platform/ThreadSignalStack.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
-StatusWorker::StatusWorker(MakeClient makeClient, GatewayStatusReader reader, Deliver deliver)
+AdapterWorker::AdapterWorker(MakeClient makeClient)
     : m_makeClient(std::move(makeClient))
-    , m_reader(std::move(reader))
-    , m_deliver(std::move(deliver))
     , m_thread([this] { Run(); })
 {
 }
 
-StatusWorker::~StatusWorker()
+AdapterWorker::~AdapterWorker()
 {
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        m_jobs.clear();
     }
     m_wake.notify_all();
     m_thread.join();
 }
 
-void StatusWorker::Request(bool backupKnown)
+void AdapterWorker::Post(int kind, Job job)
 {
     {
         const std::lock_guard lock(m_mutex);
-        m_requested = true;
-        m_backupKnown = backupKnown;
+        const auto queued = std::find_if(
+            m_jobs.begin(), m_jobs.end(), [kind](const auto& entry) { return entry.first == kind; });
+        if (queued != m_jobs.end()) {
+            queued->second = std::move(job);
+        } else {
+            m_jobs.emplace_back(kind, std::move(job));
+        }
     }
     m_wake.notify_all();
 }
 
-void StatusWorker::Run()
+void AdapterWorker::Run()
 {
     const ThreadSignalStack signalStack;
     const std::unique_ptr<AdapterClient> client = m_makeClient();
     for (;;) {
-        bool backupKnown = false;
+        Job job;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_requested || m_stopping; });
+            m_wake.wait(lock, [this] { return !m_jobs.empty() || m_stopping; });
             if (m_stopping) {
                 return;
             }
-            m_requested = false;
-            backupKnown = m_backupKnown;
+            job = std::move(m_jobs.front().second);
+            m_jobs.pop_front();
         }
         try {
-            m_deliver(m_reader.Read(*client, backupKnown));
+            job(*client);
         } catch (const std::exception& error) {
             // A failing socket library leaves this read out; the next tick
             // tries again.
-            std::fprintf(stderr, "status read failed: %s\n", error.what());
+            std::fprintf(stderr, "adapter read failed: %s\n", error.what());
         }
     }
 }
