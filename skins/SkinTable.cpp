@@ -4,7 +4,9 @@
 #include "ui/account/KdCloudDataManageFrameSkin.h"
 #include "ui/charts/KdDataAnalyzeFrameSkin.h"
 #include "ui/framework/DashboardControlsSkin.h"
+#include "ui/framework/ModelProfile.h"
 #include "ui/framework/SkinElements.h"
+#include "ui/framework/SoftKeyPad.h"
 #include "ui/main/AnalyzePageSkin.h"
 #include "ui/main/DrivePageSkin.h"
 #include "ui/main/KdAdFrameSkin.h"
@@ -201,17 +203,17 @@ std::vector<SkinWindow> BuildTable()
     };
 }
 
+// The models of the profile that show a face, in the profile's order (the
+// order the skin generator expands them in).
 std::vector<const char*> FaceModels(SkinFace face)
 {
-    switch (face) {
-    case SkinFace::Desktop:
-        return {"Normal"};
-    case SkinFace::Panel:
-        return {"PX10", "PX20"};
-    case SkinFace::Any:
-        break;
+    std::vector<const char*> models;
+    for (const ModelProfile& profile : ModelProfile::All()) {
+        if (face == SkinFace::Any || profile.panel == (face == SkinFace::Panel)) {
+            models.push_back(profile.model);
+        }
     }
-    return {"Normal", "PX10", "PX20"};
+    return models;
 }
 
 } // namespace
@@ -263,14 +265,13 @@ std::vector<std::string> SkinTable::Files(const SkinWindow& window)
 
 std::string SkinTable::KeyImage(const SkinVariant& variant, int key, bool pressed)
 {
-    const std::string prefix = variant.Model() == "PX20" ? "PX20-F" : "PX10E-F";
-    return prefix + std::to_string(key) + (pressed ? "-1" : "-0") + (key == 7 ? ".png" : ".bmp");
+    return SoftKeyPad(variant.Model()).KeyImage(key, pressed);
 }
 
 std::vector<std::string> SkinTable::KeyImages()
 {
     std::vector<std::string> images;
-    for (const char* model : {"PX10", "PX20"}) {
+    for (const char* model : FaceModels(SkinFace::Panel)) {
         for (int key = 1; key <= 7; ++key) {
             for (bool pressed : {false, true}) {
                 images.push_back(KeyImage(SkinVariant(model, "Chinese"), key, pressed));

@@ -7,7 +7,7 @@
 #include <vector>
 
 // Which models a skin row serves: the desktop model "Normal", the keypad
-// models "PX10" and "PX20", or all three.
+// models "PX10" and "PX20", or all three (the models of ModelProfile).
 enum class SkinFace { Any, Desktop, Panel };
 
 // A control a skin must hold as a custom element of the builder callback.
@@ -58,7 +58,7 @@ public:
 
     // Returns the picture of soft key `key` (1 to 7), pressed or released:
     // "PX20-F<key>-<0|1>" on model "PX20", "PX10E-F<key>-<0|1>" on any other,
-    // with ".png" for key 7 and ".bmp" for the others.
+    // with ".png" for key 7 and ".bmp" for the others (as SoftKeyPad names them).
     static std::string KeyImage(const SkinVariant& variant, int key, bool pressed);
 
     // Returns the pictures of all seven keys of both keypad models, both states.

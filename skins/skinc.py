@@ -22,7 +22,10 @@ template:
                        the Include's own children go where the fragment
                        says <Slot/>
 
-Usage: skinc.py --src DIR --images DIR --out skin.zip [--xml-dir DIR] [--list]
+It also writes the model profile, the C++ table of what differs by model
+(see write_profile), from the same models.json the skins are built from.
+
+Usage: skinc.py --src DIR [--images DIR --out skin.zip] [--xml-dir DIR] [--list] [--profile DIR]
 """
 
 import argparse
@@ -35,7 +38,7 @@ import xml.etree.ElementTree as ET
 import zipfile
 
 VARIANT_KINDS = ("All", "PanelOnly", "LanguageOnly", "ModelOnly")
-FACES = {"desktop": ("Normal",), "panel": ("PX10", "PX20"), "any": ("Normal", "PX10", "PX20")}
+FACE_NAMES = ("desktop", "panel", "any")
 LANGUAGES = ("Chinese", "English")
 FONT_ROLES = ("body", "bold", "small", "small_bold", "heading", "title", "key", "big", "tiny")
 IMAGE_ATTRIBUTES = re.compile(r"image$")
@@ -49,7 +52,14 @@ class SkinError(Exception):
 
 
 class Names(dict):
-    """A dict whose keys read as attributes, so templates can say c.accent."""
+    """A dict whose keys read as attributes, so templates can say c.accent or
+    m.dialogs.panel.W; nested dicts read the same way."""
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        for key, value in self.items():
+            if type(value) is dict:
+                self[key] = Names(value)
 
     def __getattr__(self, key):
         try:
@@ -58,18 +68,69 @@ class Names(dict):
             raise AttributeError(key) from None
 
 
-def skin_file(page, variants, model, language):
+# The fields of a model's profile in models.json, with their types. A dialog
+# is {"x", "y", "W", "H"}: its place from its opener's top-left corner and
+# its size.
+PROFILE_FIELDS = (
+    ("default", bool),
+    ("panel", bool),
+    ("skin_suffix", str),
+    ("panel_skin_suffix", str),
+    ("key_prefix", str),
+    ("dialogs", dict),
+    ("popup_centred", bool),
+)
+DIALOG_FIELDS = ("x", "y", "W", "H")
+
+
+def check_models(models):
+    """Raises SkinError unless every model has a well-formed profile, all have
+    the same dialog kinds and exactly one is the default."""
+    if not models:
+        raise SkinError("models.json: no models")
+    kinds = None
+    for model, metrics in models.items():
+        for field, kind in PROFILE_FIELDS:
+            if type(metrics.get(field)) is not kind:
+                raise SkinError("models.json: %s needs %s (%s)" % (model, field, kind.__name__))
+        dialogs = metrics["dialogs"]
+        if kinds is None:
+            kinds = list(dialogs)
+        if list(dialogs) != kinds:
+            raise SkinError("models.json: %s has dialogs %s, %s has %s" % (model, list(dialogs), next(iter(models)), kinds))
+        for kind, dialog in dialogs.items():
+            if not re.fullmatch(r"[a-z][a-z0-9_]*", kind):
+                raise SkinError("models.json: dialog kind '%s' is not a lower-case name" % kind)
+            if type(dialog) is not dict or sorted(dialog) != sorted(DIALOG_FIELDS):
+                raise SkinError("models.json: %s dialog %s needs exactly %s" % (model, kind, DIALOG_FIELDS))
+            if any(type(dialog[field]) is not int for field in DIALOG_FIELDS):
+                raise SkinError("models.json: %s dialog %s needs whole numbers" % (model, kind))
+    defaults = [model for model, metrics in models.items() if metrics["default"]]
+    if len(defaults) != 1:
+        raise SkinError("models.json: exactly one model must be the default, found %s" % defaults)
+
+
+def default_model(models):
+    return next(model for model, metrics in models.items() if metrics["default"])
+
+
+def face_models(face, models):
+    """The models a face is expanded for, in the order of models.json."""
+    return [model for model, metrics in models.items() if face == "any" or metrics["panel"] == (face == "panel")]
+
+
+def skin_file(page, variants, model, language, models):
     """The skin file name a window with these variants loads; mirrors SkinVariant::SkinFile."""
-    model_suffix = {"PX10": "_px10", "PX20": "_px20"}.get(model, "")
+    profile = models[model]
     language_suffix = "_en" if language == "English" else ""
     if variants == "All":
-        suffix = model_suffix + language_suffix
+        suffix = profile["skin_suffix"] + language_suffix
     elif variants == "PanelOnly":
-        suffix = ("_px20" if model == "PX20" else "_px10") + language_suffix
+        suffix = profile["panel_skin_suffix"] + language_suffix
     elif variants == "LanguageOnly":
         suffix = language_suffix
     else:
-        suffix = model_suffix
+        suffix = profile["skin_suffix"]
     return "skin_" + page + suffix + ".xml"
 
 
@@ -95,7 +156,7 @@ class Variant:
             L=lambda chinese, english_text: english_text if english else chinese,
             rect=lambda x, y, w, h: "%d,%d,%d,%d" % (x, y, x + w, y + h),
             box=lambda x, y, w, h: "%d,%d,%d,%d" % (x, y, w, h),
-            key_image=lambda key, pressed=False: key_image(model, key, pressed),
+            key_image=lambda key, pressed=False: key_image(metrics["key_prefix"], key, pressed),
             range=range,
             len=len,
             int=int,
@@ -107,8 +168,7 @@ class Variant:
         )
 
 
-def key_image(model, key, pressed):
-    prefix = "PX20-F" if model == "PX20" else "PX10E-F"
+def key_image(prefix, key, pressed):
     extension = ".png" if key == 7 else ".bmp"
     return "%s%d-%d%s" % (prefix, key, 1 if pressed else 0, extension)
 
@@ -233,12 +293,71 @@ def check_names(root, where):
             seen.add(name)
 
 
+def load_models(src_dir):
+    with open(os.path.join(src_dir, "models.json"), encoding="utf-8") as f:
+        models = json.load(f)
+    check_models(models)
+    return models
+
+
+def c_string(text):
+    return json.dumps(text, ensure_ascii=True)
+
+
+def c_bool(value):
+    return "true" if value else "false"
+
+
+def profile_headers(models):
+    """Returns {file name: text} of the two C++ headers of the model profile:
+    ModelDialogs.h, the struct of one DialogGeometry per dialog kind, and
+    ModelProfileTable.h, one ModelProfile per model in the order of
+    models.json. Field names and order must match ui/framework/ModelProfile.h;
+    the designated initializers make the compiler check that."""
+    notice = "// Generated by skins/skinc.py from skins/src/models.json: edit that file, not this one.\n"
+    kinds = list(next(iter(models.values()))["dialogs"])
+    dialogs = notice + "#pragma once\n\n#include \"ui/framework/DialogGeometry.h\"\n\n"
+    dialogs += "// The place and size of each kind of dialog whose geometry differs by model.\nstruct ModelDialogs {\n"
+    dialogs += "".join("    DialogGeometry %s;\n" % kind for kind in kinds) + "};\n"
+
+    rows = []
+    for model, metrics in models.items():
+        geometries = ", ".join(
+            ".%s = {.dx = %d, .dy = %d, .width = %d, .height = %d}" % (kind, d["x"], d["y"], d["W"], d["H"])
+            for kind, d in metrics["dialogs"].items())
+        rows.append(
+            "    ModelProfile {.model = %s, .panel = %s, .skinSuffix = %s, .panelSkinSuffix = %s, .keyPrefix = %s,\n"
+            "        .dialogs = {%s},\n        .popupCentred = %s},\n"
+            % (c_string(model), c_bool(metrics["panel"]), c_string(metrics["skin_suffix"]),
+               c_string(metrics["panel_skin_suffix"]), c_string(metrics["key_prefix"]), geometries,
+               c_bool(metrics["popup_centred"])))
+    table = notice + "#pragma once\n\n#include \"ui/framework/ModelProfile.h\"\n\n#include <array>\n#include <cstddef>\n\n"
+    table += "// Every model, in the order of models.json.\n"
+    table += "inline constexpr std::array<ModelProfile, %d> kModelProfiles {\n%s};\n\n" % (len(rows), "".join(rows))
+    table += "// The row that serves every model name the table does not hold.\n"
+    table += "inline constexpr std::size_t kDefaultModelProfile = %d;\n" % list(models).index(default_model(models))
+    return {"ModelDialogs.h": dialogs, "ModelProfileTable.h": table}
+
+
+def write_profile(src_dir, out_dir):
+    """Writes the model profile headers into out_dir, leaving a file untouched
+    when its text has not changed so that nothing recompiles needlessly."""
+    os.makedirs(out_dir, exist_ok=True)
+    for name, text in profile_headers(load_models(src_dir)).items():
+        path = os.path.join(out_dir, name)
+        if os.path.isfile(path):
+            with open(path, encoding="utf-8") as f:
+                if f.read() == text:
+                    continue
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
 def build(src_dir, images_dir):
     """Returns {file name: XML bytes} for every template and variant."""
     with open(os.path.join(src_dir, "palette.json"), encoding="utf-8") as f:
         palette = json.load(f)
-    with open(os.path.join(src_dir, "models.json"), encoding="utf-8") as f:
-        models = json.load(f)
+    models = load_models(src_dir)
     expander = Expander(src_dir, ET.parse(os.path.join(src_dir, "styles.xml")).getroot())
     images = set(os.listdir(images_dir))
     outputs = {}
@@ -251,11 +370,11 @@ def build(src_dir, images_dir):
         page = template.get("page")
         variants = template.get("variants")
         face = template.get("face", "any")
-        if not page or variants not in VARIANT_KINDS or face not in FACES:
-            raise SkinError("%s: Skin needs page, variants (%s) and face (%s)" % (entry, VARIANT_KINDS, tuple(FACES)))
-        for model in FACES[face]:
+        if not page or variants not in VARIANT_KINDS or face not in FACE_NAMES:
+            raise SkinError("%s: Skin needs page, variants (%s) and face (%s)" % (entry, VARIANT_KINDS, FACE_NAMES))
+        for model in face_models(face, models):
             for language in LANGUAGES:
-                name = skin_file(page, variants, model, language)
+                name = skin_file(page, variants, model, language, models)
                 if name in outputs:
                     if outputs[name][0] != entry:
                         raise SkinError("%s and %s both make %s" % (outputs[name][0], entry, name))
@@ -290,13 +409,19 @@ def write_zip(path, skins, images_dir):
 def main():
     parser = argparse.ArgumentParser(description="Builds skin.zip from the skin templates.")
     parser.add_argument("--src", required=True, help="folder of the templates")
-    parser.add_argument("--images", required=True, help="folder of the generated images")
+    parser.add_argument("--images", help="folder of the generated images (needed for the skins)")
     parser.add_argument("--out", help="the zip to write")
     parser.add_argument("--xml-dir", help="also write the skin files into this folder")
     parser.add_argument("--list", action="store_true", help="print the skin file names")
+    parser.add_argument("--profile", help="write the model profile headers into this folder")
     arguments = parser.parse_args()
+    wants_skins = arguments.out or arguments.xml_dir or arguments.list
+    if wants_skins and not arguments.images:
+        parser.error("--out, --xml-dir and --list need --images")
     try:
-        skins = build(arguments.src, arguments.images)
+        if arguments.profile:
+            write_profile(arguments.src, arguments.profile)
+        skins = build(arguments.src, arguments.images) if wants_skins else {}
     except (SkinError, ET.ParseError, OSError, json.JSONDecodeError) as error:
         print("skinc: %s" % error, file=sys.stderr)
         return 1

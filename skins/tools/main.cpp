@@ -2,9 +2,10 @@
 //
 //   skin-images <palette.json> <models.json> <output folder>
 //
-// Key pictures follow the keypad models' names ("PX10E-F1-0.bmp" ...
-// "PX20-F7-1.png": key, then 0 released or 1 pressed); their sizes come from
-// the models' key metrics so that the pictures fit the soft-key buttons.
+// Every keypad model ("panel") gets key pictures named by its key_prefix
+// ("PX10E-F1-0.bmp" ... "PX20-F7-1.png": key, then 0 released or 1 pressed);
+// their sizes come from the model's key metrics so that the pictures fit the
+// soft-key buttons.
 
 #include "SkinPainter.h"
 
@@ -85,8 +86,12 @@ int main(int argc, char** argv)
         if (!folder.mkpath(QStringLiteral("."))) {
             throw std::runtime_error("cannot create the output folder");
         }
-        WriteKeys(painter, models.value(QLatin1String("PX10")).toObject(), QStringLiteral("PX10E-F"), folder);
-        WriteKeys(painter, models.value(QLatin1String("PX20")).toObject(), QStringLiteral("PX20-F"), folder);
+        for (const QJsonValue value : models) {
+            const QJsonObject model = value.toObject();
+            if (model.value(QLatin1String("panel")).toBool()) {
+                WriteKeys(painter, model, model.value(QLatin1String("key_prefix")).toString(), folder);
+            }
+        }
         Save(painter.Switch(true, 48, 24), folder, QStringLiteral("checked.png"));
         Save(painter.Switch(false, 48, 24), folder, QStringLiteral("unchecked.png"));
         for (const char* name :

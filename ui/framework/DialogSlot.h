@@ -2,33 +2,11 @@
 
 #include "toolkit/WinApi.h"
 #include "toolkit/WinDefs.h"
+#include "ui/framework/DialogGeometry.h"
 
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
-
-// Where a modal dialog opens, relative to its opener's top-left corner.
-struct DialogGeometry {
-    int dx = 0;
-    int dy = 0;
-    int width = 0;
-    int height = 0;
-
-    // The full-screen dialogs of the panel models: below the opener's title
-    // row, 800 x 523 (PX10) or 1024 x 665 (PX20); any other model 800 x 525,
-    // 75 pixels down.
-    static DialogGeometry ForPanel(const std::string& model)
-    {
-        if (model == "PX10") {
-            return {0, 77, 800, 523};
-        }
-        if (model == "PX20") {
-            return {0, 103, 1024, 665};
-        }
-        return {0, 75, 800, 525};
-    }
-};
 
 // The style of every modal dialog: pop-up, visible, clip siblings and
 // children, caption and system menu.

@@ -1,5 +1,7 @@
 #include "ui/framework/SkinVariant.h"
 
+#include "ui/framework/ModelProfile.h"
+
 SkinVariant::SkinVariant(std::string model, std::string language)
     : m_model(std::move(model))
     , m_language(std::move(language))
@@ -8,13 +10,7 @@ SkinVariant::SkinVariant(std::string model, std::string language)
 
 std::string SkinVariant::ModelSuffix() const
 {
-    if (m_model == "PX10") {
-        return "_px10";
-    }
-    if (m_model == "PX20") {
-        return "_px20";
-    }
-    return {};
+    return ModelProfile::For(m_model).skinSuffix;
 }
 
 std::string SkinVariant::LanguageSuffix() const
@@ -24,7 +20,7 @@ std::string SkinVariant::LanguageSuffix() const
 
 bool SkinVariant::IsPanel() const
 {
-    return m_model == "PX10" || m_model == "PX20";
+    return ModelProfile::For(m_model).panel;
 }
 
 std::string SkinVariant::SkinFile(const std::string& page, SkinVariants variants) const
@@ -35,7 +31,7 @@ std::string SkinVariant::SkinFile(const std::string& page, SkinVariants variants
         name += ModelSuffix() + LanguageSuffix();
         break;
     case SkinVariants::PanelOnly:
-        name += (m_model == "PX20" ? "_px20" : "_px10") + LanguageSuffix();
+        name += ModelProfile::For(m_model).panelSkinSuffix + LanguageSuffix();
         break;
     case SkinVariants::LanguageOnly:
         name += LanguageSuffix();

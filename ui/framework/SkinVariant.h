@@ -19,13 +19,14 @@ public:
     const std::string& Model() const { return m_model; }
     const std::string& Language() const { return m_language; }
 
-    // "_px10" for "PX10", "_px20" for "PX20", empty otherwise.
+    // The model profile's skin suffix: "_px10" for "PX10", "_px20" for
+    // "PX20", empty otherwise.
     std::string ModelSuffix() const;
 
     // "_en" when the language is exactly "English", empty otherwise.
     std::string LanguageSuffix() const;
 
-    // True for the keypad models "PX10" and "PX20".
+    // True for the keypad models of the model profile ("PX10" and "PX20").
     bool IsPanel() const;
 
     // "skin_" + page + the suffixes the window's variants allow + ".xml".

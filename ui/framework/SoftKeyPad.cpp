@@ -1,9 +1,10 @@
 #include "ui/framework/SoftKeyPad.h"
 
 #include "toolkit/CControlUI.h"
+#include "ui/framework/ModelProfile.h"
 
-SoftKeyPad::SoftKeyPad(std::string model)
-    : m_prefix(model == "PX20" ? "PX20-F" : "PX10E-F")
+SoftKeyPad::SoftKeyPad(const std::string& model)
+    : m_prefix(ModelProfile::For(model).keyPrefix)
 {
 }
 

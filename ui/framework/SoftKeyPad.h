@@ -16,9 +16,10 @@ class CControlUI;
 // however long the key was held.
 class SoftKeyPad {
 public:
-    // `model` picks the pictures: "PX20" uses "PX20-F<n>-<0|1>", any other
-    // model "PX10E-F<n>-<0|1>"; F1..F6 are ".bmp", F7 ".png".
-    explicit SoftKeyPad(std::string model);
+    // `model` picks the pictures by the model profile's key prefix: "PX20"
+    // uses "PX20-F<n>-<0|1>", any other model "PX10E-F<n>-<0|1>"; F1..F6 are
+    // ".bmp", F7 ".png".
+    explicit SoftKeyPad(const std::string& model);
 
     // Returns the picture of function key n (1..7), pressed or normal.
     std::string KeyImage(int n, bool pressed) const;

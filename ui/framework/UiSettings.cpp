@@ -2,6 +2,7 @@
 
 #include "link/AdapterClient.h"
 #include "ui/framework/CloudErrorText.h"
+#include "ui/framework/ModelProfile.h"
 #include "ui/framework/SyncStateText.h"
 #include "ui/framework/UiText.h"
 
@@ -38,6 +39,11 @@ void UiSettings::Load(AdapterClient& client)
         m_model = model;
         m_language = language;
     }
+}
+
+bool UiSettings::IsPanel() const
+{
+    return ModelProfile::For(m_model).panel;
 }
 
 const std::string& UiSettings::Text(int row) const

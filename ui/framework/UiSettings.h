@@ -13,8 +13,6 @@ class AdapterClient;
 // nested dialogs. Used on the UI thread only.
 class UiSettings {
 public:
-    static constexpr const char* kModelPx10 = "PX10";
-    static constexpr const char* kModelPx20 = "PX20";
     static constexpr const char* kModelNormal = "Normal";
 
     // The process-wide object, created on first use and never destroyed.
@@ -37,8 +35,8 @@ public:
     bool IsEnglish() const { return m_language == "English"; }
     // True for exactly "Normal", the desktop model.
     bool IsNormal() const { return m_model == kModelNormal; }
-    // True for the keypad models "PX10" and "PX20".
-    bool IsPanel() const { return m_model == kModelPx10 || m_model == kModelPx20; }
+    // True for the keypad models of the model profile ("PX10" and "PX20").
+    bool IsPanel() const;
 
     // Returns the text of a row in the current language (code page 936).
     const std::string& Text(int row) const;

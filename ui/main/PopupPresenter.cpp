@@ -2,6 +2,7 @@
 
 #include "toolkit/WinApi.h"
 #include "ui/framework/DialogSlot.h"
+#include "ui/framework/ModelProfile.h"
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
 
@@ -14,22 +15,15 @@ PopupPresenter::PopupPresenter(HWND mainWindow)
 
 RECT PopupPresenter::Placement(const std::string& model, const RECT& mainWindow)
 {
-    int dy = 0;
-    int width = 300;
-    if (model == UiSettings::kModelPx20) {
-        dy = 518;
-    } else if (model == UiSettings::kModelPx10) {
-        dy = 350;
-        width = 800;
-    }
-    const int left = mainWindow.left;
-    const int top = mainWindow.top + dy;
-    return RECT {left, top, left + width, top + 250};
+    const DialogGeometry& popup = ModelProfile::For(model).dialogs.popup;
+    const int left = mainWindow.left + popup.dx;
+    const int top = mainWindow.top + popup.dy;
+    return RECT {left, top, left + popup.width, top + popup.height};
 }
 
 bool PopupPresenter::Centred(const std::string& model)
 {
-    return model != UiSettings::kModelPx20 && model != UiSettings::kModelPx10;
+    return ModelProfile::For(model).popupCentred;
 }
 
 void PopupPresenter::Present(std::unique_ptr<PopupMessage> message)

@@ -36,8 +36,8 @@ public:
     // How many notices wait behind the one showing.
     std::size_t Waiting() const { return m_waiting.size(); }
 
-    // The popup's rectangle for `model`: below the main window's top-left
-    // corner on the keypad models ("PX20" 518 pixels down, 300 x 250; "PX10"
+    // The popup's rectangle for `model`, from the model profile: below the
+    // main window's top-left corner on the keypad models ("PX20" 518 pixels down, 300 x 250; "PX10"
     // 350 down, 800 x 250). Any other model gets a 300 x 250 rectangle at the
     // main window's corner, and the popup is then centred on its screen's
     // work area (Centred).

@@ -1,6 +1,7 @@
 #include "ui/settings/KdCloudSystemFrame.h"
 
 #include "toolkit/CButtonUI.h"
+#include "ui/framework/ModelProfile.h"
 #include "ui/framework/UiSettings.h"
 #include "ui/settings/KdCloudSystemFrameSkin.h"
 
@@ -13,13 +14,7 @@ KdCloudSystemFrame::KdCloudSystemFrame()
 
 DialogGeometry KdCloudSystemFrame::EntryGeometry(const std::string& model)
 {
-    if (model == "PX10") {
-        return {0, 0, 792, 523};
-    }
-    if (model == "PX20") {
-        return {0, 0, 1024, 673};
-    }
-    return {0, 0, 794, 528};
+    return ModelProfile::For(model).dialogs.entry;
 }
 
 void KdCloudSystemFrame::InitWindow()

@@ -1,0 +1,120 @@
+// Checks the generated model profile against models.json, the file it and the
+// skins are generated from, and against the built skins: a dialog the
+// program opens at a model's size must be drawn by a skin of that size.
+
+#include "ui/framework/ModelProfile.h"
+
+#include "SkinArchive.h"
+#include "ui/framework/SkinVariant.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+
+namespace {
+
+QJsonObject ReadModels()
+{
+    QFile file(QStringLiteral(DADOVIZUD_MODELS_JSON));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << DADOVIZUD_MODELS_JSON;
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+DialogGeometry Dialog(const QJsonObject& model, const char* kind)
+{
+    const QJsonObject dialog
+        = model.value(QStringLiteral("dialogs")).toObject().value(QLatin1String(kind)).toObject();
+    return {dialog.value(QStringLiteral("x")).toInt(-1), dialog.value(QStringLiteral("y")).toInt(-1),
+        dialog.value(QStringLiteral("W")).toInt(-1), dialog.value(QStringLiteral("H")).toInt(-1)};
+}
+
+std::string Text(const QJsonObject& model, const char* field)
+{
+    return model.value(QLatin1String(field)).toString(QStringLiteral("<missing>")).toStdString();
+}
+
+bool Flag(const QJsonObject& model, const char* field)
+{
+    const QJsonValue value = model.value(QLatin1String(field));
+    EXPECT_TRUE(value.isBool()) << field;
+    return value.toBool();
+}
+
+} // namespace
+
+// Lets failures show a geometry as its numbers.
+void PrintTo(const DialogGeometry& geometry, std::ostream* out)
+{
+    *out << "{" << geometry.dx << ", " << geometry.dy << ", " << geometry.width << " x " << geometry.height
+         << "}";
+}
+
+TEST(ModelProfile, HoldsEveryModelOfModelsJsonWithItsValues)
+{
+    const QJsonObject models = ReadModels();
+    ASSERT_FALSE(models.isEmpty());
+    std::set<std::string> tableModels;
+    for (const ModelProfile& profile : ModelProfile::All()) {
+        tableModels.insert(profile.model);
+    }
+    std::set<std::string> jsonModels;
+    for (const QString& name : models.keys()) {
+        jsonModels.insert(name.toStdString());
+    }
+    ASSERT_EQ(tableModels, jsonModels);
+
+    for (const ModelProfile& profile : ModelProfile::All()) {
+        const QJsonObject model = models.value(QLatin1String(profile.model)).toObject();
+        SCOPED_TRACE(profile.model);
+        EXPECT_EQ(profile.panel, Flag(model, "panel"));
+        EXPECT_EQ(profile.skinSuffix, Text(model, "skin_suffix"));
+        EXPECT_EQ(profile.panelSkinSuffix, Text(model, "panel_skin_suffix"));
+        EXPECT_EQ(profile.keyPrefix, Text(model, "key_prefix"));
+        EXPECT_EQ(profile.dialogs.panel, Dialog(model, "panel"));
+        EXPECT_EQ(profile.dialogs.entry, Dialog(model, "entry"));
+        EXPECT_EQ(profile.dialogs.popup, Dialog(model, "popup"));
+        EXPECT_EQ(profile.popupCentred, Flag(model, "popup_centred"));
+        // The default row is the one every unknown model name gets.
+        EXPECT_EQ(&ModelProfile::For("no such model") == &profile, Flag(model, "default"));
+    }
+}
+
+TEST(ModelProfile, DialogsHaveTheSizeOfTheSkinsTheyLoad)
+{
+    struct Case {
+        const char* page;
+        SkinVariants variants;
+        bool panelOnly; // the skin exists for the keypad models only
+        DialogGeometry ModelDialogs::*dialog;
+    };
+    const Case cases[] = {
+        {"datamanage", SkinVariants::PanelOnly, true, &ModelDialogs::panel},
+        {"systemset", SkinVariants::PanelOnly, true, &ModelDialogs::panel},
+        {"systemlang", SkinVariants::PanelOnly, true, &ModelDialogs::entry},
+        {"systemlock", SkinVariants::PanelOnly, true, &ModelDialogs::entry},
+        {"ad", SkinVariants::ModelOnly, false, &ModelDialogs::popup},
+    };
+    const SkinArchive archive(BuiltSkinArchivePath());
+    for (const ModelProfile& profile : ModelProfile::All()) {
+        for (const Case& c : cases) {
+            if (c.panelOnly && !profile.panel) {
+                continue;
+            }
+            const std::string file = SkinVariant(profile.model, "English").SkinFile(c.page, c.variants);
+            const std::optional<std::string> text = archive.Read(file);
+            ASSERT_TRUE(text.has_value()) << file;
+            pugi::xml_document document;
+            ASSERT_TRUE(document.load_buffer(text->data(), text->size())) << file;
+            const DialogGeometry& dialog = profile.dialogs.*c.dialog;
+            EXPECT_EQ(std::string(document.child("Window").attribute("size").value()),
+                std::to_string(dialog.width) + "," + std::to_string(dialog.height))
+                << profile.model << " " << file;
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model_profile/ModelDialogs.h"
+
+#include <span>
+#include <string_view>
+
+// Everything that differs by controller model, one row per model. The rows
+// are generated at build time from skins/src/models.json, the file the skins
+// are built from, so the program and its skins cannot disagree; the fields
+// are described in skins/README.md.
+struct ModelProfile {
+    // The model's name as the adapter reports it ("Normal", "PX10", "PX20").
+    const char* model;
+    // True for the keypad models: full-screen windows without caption, soft
+    // keys F1..F7.
+    bool panel;
+    // Added to the skins that differ by model ("_px10"; empty on the desktop).
+    const char* skinSuffix;
+    // Added to the skins that exist for the panel models only; the desktop
+    // falls back to a panel's.
+    const char* panelSkinSuffix;
+    // The soft-key pictures are this prefix, the key number and the state.
+    const char* keyPrefix;
+    // The place and size of each dialog kind whose geometry differs by model.
+    ModelDialogs dialogs;
+    // True when the message popup is centred on the screen's work area
+    // rather than placed by dialogs.popup.
+    bool popupCentred;
+
+    // Returns the row of exactly `model`, or the default row ("Normal") for
+    // any other name.
+    static const ModelProfile& For(std::string_view model);
+
+    // Returns every row, in the order of models.json.
+    static std::span<const ModelProfile> All();
+};
