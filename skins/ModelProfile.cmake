@@ -4,13 +4,14 @@
 # calls dadovizud_model_profile on its library.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
-# Generates ModelDialogs.h and ModelProfileTable.h into the build folder
-# (included as "model_profile/<name>") and makes `target` depend on them.
+# Generates ModelProfileTable.h into the build folder (included as
+# "model_profile/ModelProfileTable.h" by `target`'s own ModelProfile.cpp
+# only) and makes `target` depend on it.
 function(dadovizud_model_profile target)
   set(skins_dir ${PROJECT_SOURCE_DIR}/skins)
   set(include_dir ${CMAKE_BINARY_DIR}/generated)
   set(out_dir ${include_dir}/model_profile)
-  set(headers ${out_dir}/ModelDialogs.h ${out_dir}/ModelProfileTable.h)
+  set(headers ${out_dir}/ModelProfileTable.h)
   add_custom_command(
     OUTPUT ${headers}
     COMMAND Python3::Interpreter ${skins_dir}/skinc.py --src ${skins_dir}/src --profile ${out_dir}
@@ -18,5 +19,5 @@ function(dadovizud_model_profile target)
     COMMENT "Writing the model profile"
     VERBATIM)
   target_sources(${target} PRIVATE ${headers})
-  target_include_directories(${target} PUBLIC ${include_dir})
+  target_include_directories(${target} PRIVATE ${include_dir})
 endfunction()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model_profile/ModelDialogs.h"
+#include "ui/framework/DialogGeometry.h"
 
 #include <span>
 #include <string_view>
@@ -9,6 +9,14 @@
 // are generated at build time from skins/src/models.json, the file the skins
 // are built from, so the program and its skins cannot disagree; the fields
 // are described in skins/README.md.
+// The place and size of each kind of dialog whose geometry differs by model;
+// the kinds are those of "dialogs" in models.json.
+struct ModelDialogs {
+    DialogGeometry panel;
+    DialogGeometry entry;
+    DialogGeometry popup;
+};
+
 struct ModelProfile {
     // The model's name as the adapter reports it ("Normal", "PX10", "PX20").
     const char* model;

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -101,26 +102,27 @@ protected:
         }
     }
 
-    // Waits until the window has shown a worker's read after the `shown`th.
+    // Waits until the window has shown a worker's read (of any kind, or a
+    // status read) after the `shown`th.
     void WaitForRead(int shown)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (window->ReadsShown() <= shown && std::chrono::steady_clock::now() < deadline) {
-            UiDriver::ProcessEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_GT(window->ReadsShown(), shown) << "no read arrived";
+        WaitUntil([&] { return window->ReadsShown() > shown; }, "no read arrived");
     }
-
-    // Waits until the window has shown a status read after the `shown`th.
     void WaitForStatus(int shown)
     {
+        WaitUntil([&] { return window->StatusReadsShown() > shown; }, "no status read arrived");
+    }
+
+    // Processes the window's events until `done`, at most ten seconds: the
+    // worker's reads arrive as posted messages.
+    void WaitUntil(const std::function<bool()>& done, const char* failure)
+    {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (window->StatusReadsShown() <= shown && std::chrono::steady_clock::now() < deadline) {
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             UiDriver::ProcessEvents();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ASSERT_GT(window->StatusReadsShown(), shown) << "no status read arrived";
+        EXPECT_TRUE(done()) << failure;
     }
 
     void AddTrayIcon()
