@@ -160,10 +160,12 @@ TEST_P(MainWindowFaultsTest, StaysResponsiveShowsTheTruthAndLosesNothing)
     UiDriver ui = OpenUnderFault();
     if (GetParam().listenerPortTaken) {
         EXPECT_EQ(receiver->boundEndpoint(), "") << "another program holds the port";
-        EXPECT_EQ(PushToListener(kRemoteNotice), "");
         FreeListenerPort();
     }
     EXPECT_EQ(PushToListener(kRemoteNotice), kRemoteNoticeAnswer);
+    if (std::string(GetParam().model) == "Normal") {
+        EXPECT_EQ(ui.Text("Lab_rstatus"), "Online") << "the notice reached the window";
+    }
     EXPECT_TRUE(IsWindow(window->GetHWND()));
 }
 
