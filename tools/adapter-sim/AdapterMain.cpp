@@ -101,7 +101,7 @@ int Run(const SimOptions& options)
     std::optional<AdapterServer> server;
     try {
         server.emplace(context, options.endpoint, dispatcher,
-            FaultInjector(options.drop, options.corrupt, options.seed), *log,
+            FaultInjector(options.drop, options.corrupt, options.oversize, options.seed), *log,
             std::chrono::milliseconds(options.delayMs));
     } catch (const zmq::error_t& error) {
         std::cerr << "KdCloudAdapter: cannot bind " << options.endpoint << ": " << error.what() << "\n";
@@ -109,7 +109,8 @@ int Run(const SimOptions& options)
     }
     log->Note("serving " + server->BoundEndpoint() + ", pid " + std::to_string(getpid()) + ", model "
         + options.model + ", language " + options.language + ", delay " + std::to_string(options.delayMs)
-        + " ms, drop " + options.drop.Describe() + ", corrupt " + options.corrupt.Describe()
+        + " ms, drop " + options.drop.Describe() + ", corrupt " + options.corrupt.Describe() + ", oversize "
+        + options.oversize.Describe()
         + (options.push ? ", pushing to " + options.listenerEndpoint : ", no pushes"));
 
     PushSender sender(context, options.listenerEndpoint, pushes, *log,

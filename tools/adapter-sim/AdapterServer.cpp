@@ -90,15 +90,20 @@ bool AdapterServer::ServeOne(std::chrono::milliseconds timeout, const std::atomi
         Wait(delay_, stop);
 
     std::string note = delay_.count() > 0 ? "delayed " + std::to_string(delay_.count()) + " ms" : "";
-    auto addNote = [&](const char* text) { note = note.empty() ? text : note + ", " + text; };
+    auto addNote = [&](const std::string& text) { note = note.empty() ? text : note + ", " + text; };
     if (action == FaultInjector::Action::Drop) {
         addNote("dropped");
         log_.Exchange(request, reply, note);
         return true;
     }
-    std::string sent = action == FaultInjector::Action::Corrupt ? FaultInjector::Corrupt(reply) : reply;
-    if (action == FaultInjector::Action::Corrupt)
+    std::string sent = reply;
+    if (action == FaultInjector::Action::Corrupt) {
+        sent = FaultInjector::Corrupt(reply);
         addNote("corrupted: sent the first half");
+    } else if (action == FaultInjector::Action::Oversize) {
+        sent = FaultInjector::Oversize(reply);
+        addNote("oversize: sent " + std::to_string(sent.size()) + " bytes");
+    }
     frames.pop_back();
     for (auto& frame : frames)
         socket_.send(frame, zmq::send_flags::sndmore);

@@ -69,6 +69,7 @@ const std::map<std::string, ValueSetter>& ValueOptions()
         {"--delay", IntegerSetter(&SimOptions::delayMs, 0, 3600000)},
         {"--drop", RateSetter(&SimOptions::drop)},
         {"--corrupt", RateSetter(&SimOptions::corrupt)},
+        {"--oversize", RateSetter(&SimOptions::oversize)},
         {"--push-interval", IntegerSetter(&SimOptions::pushIntervalMs, 10, 86400000)},
         {"--push-timeout", IntegerSetter(&SimOptions::pushAnswerTimeoutMs, 10, 600000)},
         {"--log-file", TextSetter(&SimOptions::logFile, nullptr, "a file name")},
@@ -139,6 +140,8 @@ std::string SimUsage()
            "  --delay MS              wait MS milliseconds before each reply\n"
            "  --drop N|P              drop every Nth reply, or each with probability P\n"
            "  --corrupt N|P           corrupt every Nth reply, or each with probability P\n"
+           "  --oversize N|P          pad every Nth reply, or each with probability P, to\n"
+           "                          102400 bytes (too large for the program to read)\n"
            "  --no-push               push no notices\n"
            "  --push-interval MS      period of the announcements (30000)\n"
            "  --push-timeout MS       wait for the listener's answer (2000)\n"

@@ -15,6 +15,7 @@ struct SimOptions {
     int delayMs = 0;
     FaultRate drop;
     FaultRate corrupt;
+    FaultRate oversize;
     bool push = true;
     int pushIntervalMs = 30000;
     // How long a pushed notice waits for the listener's answer before the

@@ -24,6 +24,7 @@ TEST(SimOptionsTest, DefaultsServeTheOperatorProgramsEndpoints)
     EXPECT_EQ(options.delayMs, 0);
     EXPECT_TRUE(options.drop.IsNever());
     EXPECT_TRUE(options.corrupt.IsNever());
+    EXPECT_TRUE(options.oversize.IsNever());
     EXPECT_EQ(options.model, "Normal");
     EXPECT_EQ(options.language, "Chinese");
 }
@@ -32,8 +33,8 @@ TEST(SimOptionsTest, EveryOptionIsRead)
 {
     SimOptions options = Parsed({"--corvane", "--no-push", "--endpoint", "tcp://127.0.0.1:5555",
         "--listener-endpoint=tcp://127.0.0.1:5556", "--delay", "12000", "--drop", "3", "--corrupt", "0.5",
-        "--push-interval", "250", "--push-timeout", "300", "--log-file", "/tmp/sim.log", "--model", "PX10",
-        "--language=English", "--uuid", "abc", "--cloud-password", "pw", "--seed", "7"});
+        "--oversize", "4", "--push-interval", "250", "--push-timeout", "300", "--log-file", "/tmp/sim.log",
+        "--model", "PX10", "--language=English", "--uuid", "abc", "--cloud-password", "pw", "--seed", "7"});
     EXPECT_TRUE(options.startCorvane);
     EXPECT_FALSE(options.push);
     EXPECT_EQ(options.endpoint, "tcp://127.0.0.1:5555");
@@ -43,6 +44,8 @@ TEST(SimOptionsTest, EveryOptionIsRead)
     EXPECT_FALSE(options.drop.Hits(4, 0.0));
     EXPECT_TRUE(options.corrupt.Hits(1, 0.49));
     EXPECT_FALSE(options.corrupt.Hits(1, 0.51));
+    EXPECT_TRUE(options.oversize.Hits(8, 0.99));
+    EXPECT_FALSE(options.oversize.Hits(9, 0.0));
     EXPECT_EQ(options.pushIntervalMs, 250);
     EXPECT_EQ(options.pushAnswerTimeoutMs, 300);
     EXPECT_EQ(options.logFile, "/tmp/sim.log");
@@ -63,6 +66,7 @@ TEST(SimOptionsTest, BadArgumentsAreNamed)
         {"--drop", "1.5"},
         {"--drop", "-1"},
         {"--corrupt", "abc"},
+        {"--oversize", "big"},
         {"--model", "PX30"},
         {"--language", "German"},
         {"--push-interval", "0"},

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(ServerSocketTest, AnswersAndLogsEachRequest)
 {
-    StartServer(FaultInjector(FaultRate(), FaultRate(), 1));
+    StartServer(FaultInjector(FaultRate(), FaultRate(), FaultRate(), 1));
     auto client = ClientSocket(context, endpoint, 2000ms);
     auto reply = Request(client, R"({"ID":"CLIENT_REQ_DEVICEINFOLOCAL","RequestTimeStamp":"x"})");
     ASSERT_TRUE(reply);
@@ -81,7 +81,7 @@ TEST_F(ServerSocketTest, AnswersAndLogsEachRequest)
 
 TEST_F(ServerSocketTest, DroppedReplyTimesOutAndTheNextRequestIsAnswered)
 {
-    StartServer(FaultInjector(FaultRate::EveryNth(2), FaultRate(), 1));
+    StartServer(FaultInjector(FaultRate::EveryNth(2), FaultRate(), FaultRate(), 1));
     auto client = ClientSocket(context, endpoint, 300ms);
     EXPECT_TRUE(Request(client, R"({"ID":"CLIENT_REQ_GETINTERVAL"})"));
     EXPECT_FALSE(Request(client, R"({"ID":"CLIENT_REQ_GETIP"})"));
@@ -93,7 +93,7 @@ TEST_F(ServerSocketTest, DroppedReplyTimesOutAndTheNextRequestIsAnswered)
 
 TEST_F(ServerSocketTest, LateReplyIsNeverTakenForTheNextOne)
 {
-    StartServer(FaultInjector(FaultRate(), FaultRate(), 1), 400ms);
+    StartServer(FaultInjector(FaultRate(), FaultRate(), FaultRate(), 1), 400ms);
     auto impatient = ClientSocket(context, endpoint, 100ms);
     EXPECT_FALSE(Request(impatient, R"({"ID":"CLIENT_REQ_GETIP"})"));
     impatient.set(zmq::sockopt::rcvtimeo, 2000);
@@ -104,12 +104,23 @@ TEST_F(ServerSocketTest, LateReplyIsNeverTakenForTheNextOne)
 
 TEST_F(ServerSocketTest, CorruptedReplyIsNotJson)
 {
-    StartServer(FaultInjector(FaultRate(), FaultRate::EveryNth(1), 1));
+    StartServer(FaultInjector(FaultRate(), FaultRate::EveryNth(1), FaultRate(), 1));
     auto client = ClientSocket(context, endpoint, 2000ms);
     auto reply = Request(client, R"({"ID":"CLIENT_REQ_GETIP"})");
     ASSERT_TRUE(reply);
     EXPECT_TRUE(json::parse(*reply, nullptr, false).is_discarded()) << *reply;
     EXPECT_NE(logText.str().find("corrupted"), std::string::npos);
+}
+
+TEST_F(ServerSocketTest, OversizeReplyIsTheWholeReplyPaddedToTheRefusedSize)
+{
+    StartServer(FaultInjector(FaultRate(), FaultRate(), FaultRate::EveryNth(1), 1));
+    auto client = ClientSocket(context, endpoint, 2000ms);
+    auto reply = Request(client, R"({"ID":"CLIENT_REQ_GETIP"})");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->size(), FaultInjector::kOversizeBytes);
+    EXPECT_EQ(json::parse(*reply)["ID"], "ADAPTER_REP_GETIP");
+    EXPECT_NE(logText.str().find("oversize: sent 102400 bytes"), std::string::npos) << logText.str();
 }
 
 class PushSenderTest : public ::testing::Test {
