@@ -24,9 +24,6 @@ struct Fault {
     // Another program holds the listener's port when the window starts.
     bool listenerPortTaken;
     StateCheck expectState;
-    // A fault of the program that keeps the window from recovering; its
-    // recovery test is disabled until the fault is mended.
-    const char* recoveryFault;
 };
 
 void ExpectDisconnected(const UiDriver& ui, const StatusBoard& board)
@@ -63,35 +60,15 @@ void ExpectSilent(const UiDriver& ui, const StatusBoard& board)
 // as 9 s against the production 10 s).
 const std::string kSlowDelayMs = "900";
 
-// The status worker of the main window (VoDiviravEZUduru::StartStatusWorker)
-// makes its client as an operator client, not as the probe: once the adapter
-// is silent its requests fail at once unsent, so no answer ever ends the
-// silence and the overview reads "Abnormal (no answer...)" for good, however
-// long the adapter has been answering again.
-const char* kWorkerIsNoProbe = "the status worker's client is an operator client";
-
 const Fault kFaults[] = {
-    {"Absent", "Normal", false, {}, false, false, ExpectDisconnected, nullptr},
-    {"Silent", "PX20", true, {"--drop", "1"}, false, false, ExpectSilent, kWorkerIsNoProbe},
-    {"Slow", "PX20", true, {"--delay", kSlowDelayMs}, false, false, ExpectHealthy, nullptr},
-    {"Garbage", "PX20", true, {"--corrupt", "1"}, false, false, ExpectUnreadAnswers, nullptr},
-    {"Oversize", "Normal", true, {"--oversize", "1"}, false, false, ExpectUnreadAnswers, nullptr},
-    {"KilledAndRestarted", "Normal", true, {}, true, false, ExpectDisconnected, nullptr},
-    {"ListenerPortTaken", "Normal", true, {}, false, true, ExpectHealthy, nullptr},
+    {"Absent", "Normal", false, {}, false, false, ExpectDisconnected},
+    {"Silent", "PX20", true, {"--drop", "1"}, false, false, ExpectSilent},
+    {"Slow", "PX20", true, {"--delay", kSlowDelayMs}, false, false, ExpectHealthy},
+    {"Garbage", "PX20", true, {"--corrupt", "1"}, false, false, ExpectUnreadAnswers},
+    {"Oversize", "Normal", true, {"--oversize", "1"}, false, false, ExpectUnreadAnswers},
+    {"KilledAndRestarted", "Normal", true, {}, true, false, ExpectDisconnected},
+    {"ListenerPortTaken", "Normal", true, {}, false, true, ExpectHealthy},
 };
-
-// The faults from which the window is kept from recovering by a fault of
-// the program (`withFault`), or the others.
-std::vector<Fault> FaultsWithRecoveryFault(bool withFault)
-{
-    std::vector<Fault> faults;
-    for (const Fault& fault : kFaults) {
-        if ((fault.recoveryFault != nullptr) == withFault) {
-            faults.push_back(fault);
-        }
-    }
-    return faults;
-}
 
 void PrintTo(const Fault& fault, std::ostream* out)
 {
@@ -187,8 +164,5 @@ TEST_P(MainWindowRecoveryTest, ShowsASoundAdapterWithinTwoTicks)
 
 INSTANTIATE_TEST_SUITE_P(Faults, MainWindowFaultsTest, testing::ValuesIn(kFaults),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(Faults, MainWindowRecoveryTest, testing::ValuesIn(FaultsWithRecoveryFault(false)),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_ProgramFault, MainWindowRecoveryTest,
-    testing::ValuesIn(FaultsWithRecoveryFault(true)),
+INSTANTIATE_TEST_SUITE_P(Faults, MainWindowRecoveryTest, testing::ValuesIn(kFaults),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });

@@ -106,7 +106,7 @@ void SilentAdapterSettingsKey(benchmark::State& state)
         UiSettings::Shared().Load(loader);
     }
     StandIn silent(bin, {QStringLiteral("--drop"), QStringLiteral("1")});
-    if (silent.Endpoint().empty() || UiSettings::Shared().Model() != UiSettings::kModelPx20) {
+    if (silent.Endpoint().empty() || UiSettings::Shared().Model() != "PX20") {
         state.SkipWithError("the stand-in adapter did not start");
         SetDesktop(nullptr);
         return;
