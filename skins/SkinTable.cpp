@@ -53,7 +53,7 @@ Names StatusNames()
 {
     Names names;
     for (const StatusOverview::Row& row : StatusOverview::kRows) {
-        names.insert(names.end(), {row.layout, row.label, row.marker});
+        names.insert(names.end(), {row.layout, row.label, row.marker, row.caption});
     }
     return names;
 }

@@ -35,14 +35,15 @@ void SetText(CLabelUI* label, const std::string& text)
 
 } // namespace
 
-StatusBoard::StatusBoard(CPaintManagerUI& pm, bool desktopFace)
-    : m_desktop(desktopFace)
+StatusBoard::StatusBoard(CPaintManagerUI& pm, const UiSettings& settings)
+    : m_desktop(settings.IsNormal())
 {
     for (int row = 0; row < kRowCount; ++row) {
         const StatusOverview::Row& names = StatusOverview::kRows[row];
         m_rows[row].plate = pm.FindControl(names.layout);
         m_rows[row].label = FindControl<CLabelUI>(pm, names.label);
         m_rows[row].lamp = pm.FindControl(names.marker);
+        SetText(FindControl<CLabelUI>(pm, names.caption), settings.Text(kLabelRows[row]));
     }
     if (m_desktop) {
         m_cloudSwitch = FindControl<CCheckBoxUI>(pm, RemotePage::CkbKdCloud);

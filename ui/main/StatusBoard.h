@@ -27,8 +27,9 @@ public:
     enum Row { Adapter, Cloud, Remote, Drive, Mtc, OpcUa, Backup, kRowCount };
 
     // Looks the rows (and on the desktop face the cloud, drive and remote
-    // support controls) up in `pm` once.
-    StatusBoard(DuiLib::CPaintManagerUI& pm, bool desktopFace);
+    // support controls) up in `pm` once, and names the rows from the text
+    // table in the language of `settings`, as the tooltip does.
+    StatusBoard(DuiLib::CPaintManagerUI& pm, const UiSettings& settings);
 
     // Colours the rows after `status` and returns the tooltip text: one line
     // "label:state" per shown row. When the adapter does not run, or runs

@@ -101,7 +101,7 @@ void VoDiviravEZUduru::InitWindow()
     };
     BindControls(kControls);
 
-    m_status = std::make_unique<StatusBoard>(m_pm, m_settings->IsNormal());
+    m_status = std::make_unique<StatusBoard>(m_pm, *m_settings);
     StartWorker();
     m_dashboard = std::make_unique<ChartDashboard>(m_pm);
     m_popups = std::make_unique<PopupPresenter>(m_hWnd);

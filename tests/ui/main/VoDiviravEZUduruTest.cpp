@@ -635,3 +635,24 @@ TEST_F(MainWindowTest, ASilentAdapterReadsAbnormalWithItsLastAnswerUntilItAnswer
         window.reset();
     }
 }
+
+TEST_F(MainWindowTest, TheOverviewNamesItsRowsAsTheTooltipDoes)
+{
+    for (const char* model : {"Normal", "PX10", "PX20"}) {
+        for (const char* language : {"English", "Chinese"}) {
+            SCOPED_TRACE(std::string(model) + " " + language);
+            UiDriver ui = Open(model, language);
+            AddTrayIcon();
+            const std::string tip = window->Tray()->ToolTip();
+            for (const char* letter : {"A", "N", "S", "D", "M", "O"}) {
+                const std::string caption = ui.Text(std::string("Lab_") + letter + "Name");
+                const std::string state = ui.Text(std::string("Lab_") + letter + "Status");
+                EXPECT_NE(tip.find(caption + ":" + state + "\n"), std::string::npos)
+                    << letter << " in " << tip;
+            }
+            EXPECT_EQ(ui.Text("Lab_BName"),
+                language == std::string("English") ? "Local Data Backup" : Gbk("本地数据备份"));
+            window.reset();
+        }
+    }
+}
