@@ -50,8 +50,9 @@ public:
 
     ~StopSignal()
     {
-        if (!stop_)
+        if (!stop_) {
             pthread_kill(waiter_.native_handle(), SIGTERM);
+        }
         waiter_.join();
     }
 
@@ -116,20 +117,23 @@ int Run(const SimOptions& options)
     PushSender sender(context, options.listenerEndpoint, pushes, *log,
         std::chrono::milliseconds(options.pushAnswerTimeoutMs));
     PushScheduler scheduler(std::chrono::milliseconds(options.pushIntervalMs), state.Now());
-    if (options.push)
+    if (options.push) {
         sender.Start();
+    }
 
     server->Run(stopSignal.Flag(), [&] {
-        if (options.push)
+        if (options.push) {
             scheduler.Tick(state.Now(), state, pushes);
+        }
     });
 
     log->Note("stopping on signal " + std::to_string(stopSignal.Received()));
     pushes.Close();
     sender.Stop();
     server.reset();
-    if (corvane)
+    if (corvane) {
         corvane->Stop();
+    }
     return 0;
 }
 

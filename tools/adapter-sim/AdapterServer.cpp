@@ -25,8 +25,9 @@ void Wait(std::chrono::milliseconds delay, const std::atomic<bool>* stop)
 std::string BindableEndpoint(const std::string& endpoint)
 {
     const std::string host = "tcp://localhost:";
-    if (endpoint.rfind(host, 0) == 0)
+    if (endpoint.rfind(host, 0) == 0) {
         return "tcp://127.0.0.1:" + endpoint.substr(host.size());
+    }
     return endpoint;
 }
 
@@ -55,23 +56,26 @@ void AdapterServer::Run(
 {
     while (!stop) {
         ServeOne(pollInterval, &stop);
-        if (idle)
+        if (idle) {
             idle();
+        }
     }
 }
 
 bool AdapterServer::ServeOne(std::chrono::milliseconds timeout, const std::atomic<bool>* stop)
 {
     zmq::pollitem_t item {socket_.handle(), 0, ZMQ_POLLIN, 0};
-    if (zmq::poll(&item, 1, timeout) == 0)
+    if (zmq::poll(&item, 1, timeout) == 0) {
         return false;
+    }
 
     // A request arrives as routing frames, an empty delimiter, and the body.
     std::vector<zmq::message_t> frames;
     for (bool more = true; more;) {
         zmq::message_t frame;
-        if (!socket_.recv(frame, zmq::recv_flags::dontwait))
+        if (!socket_.recv(frame, zmq::recv_flags::dontwait)) {
             return false;
+        }
         more = frame.more();
         frames.push_back(std::move(frame));
     }
@@ -86,8 +90,9 @@ bool AdapterServer::ServeOne(std::chrono::milliseconds timeout, const std::atomi
     const std::string request = frames.back().to_string();
     std::string reply = dispatcher_.DispatchText(request);
     FaultInjector::Action action = faults_.Next();
-    if (delay_.count() > 0)
+    if (delay_.count() > 0) {
         Wait(delay_, stop);
+    }
 
     std::string note = delay_.count() > 0 ? "delayed " + std::to_string(delay_.count()) + " ms" : "";
     auto addNote = [&](const std::string& text) { note = note.empty() ? text : note + ", " + text; };
@@ -105,8 +110,9 @@ bool AdapterServer::ServeOne(std::chrono::milliseconds timeout, const std::atomi
         addNote("oversize: sent " + std::to_string(sent.size()) + " bytes");
     }
     frames.pop_back();
-    for (auto& frame : frames)
+    for (auto& frame : frames) {
         socket_.send(frame, zmq::send_flags::sndmore);
+    }
     socket_.send(zmq::buffer(sent), zmq::send_flags::none);
     log_.Exchange(request, reply, note);
     return true;

@@ -31,14 +31,16 @@ std::string AdapterState::VerificationCode() const
 
 int AdapterState::MtcNumber() const
 {
-    if (!mtcRunning)
+    if (!mtcRunning) {
         return 0;
+    }
     return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(Now() - mtcSince_).count());
 }
 
 void AdapterState::SetMtcRunning(bool run)
 {
-    if (run && !mtcRunning)
+    if (run && !mtcRunning) {
         mtcSince_ = Now();
+    }
     mtcRunning = run;
 }

@@ -52,16 +52,18 @@ nlohmann::json BindRegistry::Page(int page, int pageSize) const
 nlohmann::json BindRegistry::AdminUser() const
 {
     const Account* admin = Find(admin_);
-    if (!admin)
+    if (!admin) {
         return {{"username", ""}, {"names", ""}, {"phone", ""}, {"usertype", ""}};
+    }
     return {{"username", admin->username}, {"names", admin->names}, {"phone", admin->phone},
         {"usertype", "admin"}};
 }
 
 const BindRegistry::Account* BindRegistry::Find(const std::string& username) const
 {
-    if (username.empty())
+    if (username.empty()) {
         return nullptr;
+    }
     auto found = std::find_if(accounts_.begin(), accounts_.end(),
         [&](const Account& account) { return account.username == username; });
     return found == accounts_.end() ? nullptr : &*found;
@@ -69,20 +71,24 @@ const BindRegistry::Account* BindRegistry::Find(const std::string& username) con
 
 int BindRegistry::SetAdmin(const std::string& account, const std::string& password)
 {
-    if (!Find(account))
+    if (!Find(account)) {
         return kAccountMissing;
-    if (password != password_)
+    }
+    if (password != password_) {
         return kPasswordError;
+    }
     admin_ = account;
     return kOk;
 }
 
 int BindRegistry::LogoutAdmin(const std::string& account, const std::string& password)
 {
-    if (admin_.empty() || account != admin_)
+    if (admin_.empty() || account != admin_) {
         return kNoAuthority;
-    if (password != password_)
+    }
+    if (password != password_) {
         return kPasswordError;
+    }
     admin_.clear();
     return kOk;
 }
@@ -90,22 +96,27 @@ int BindRegistry::LogoutAdmin(const std::string& account, const std::string& pas
 int BindRegistry::Unbind(
     const std::string& adminAccount, const std::string& password, const std::string& account)
 {
-    if (!admin_.empty() && adminAccount != admin_)
+    if (!admin_.empty() && adminAccount != admin_) {
         return kNoAuthority;
-    if (!Find(account))
+    }
+    if (!Find(account)) {
         return kAccountNotBound;
-    if (password != password_)
+    }
+    if (password != password_) {
         return kPasswordError;
+    }
     accounts_.erase(std::find_if(
         accounts_.begin(), accounts_.end(), [&](const Account& bound) { return bound.username == account; }));
-    if (account == admin_)
+    if (account == admin_) {
         admin_.clear();
+    }
     return kOk;
 }
 
 int BindRegistry::Verify(const std::string& username, const std::string& password) const
 {
-    if (!Find(username))
+    if (!Find(username)) {
         return kAccountMissing;
+    }
     return password == password_ ? kOk : kPasswordError;
 }

@@ -58,12 +58,14 @@ bool ForeignDevice(const json& request, const AdapterState& state)
 
 json BindList(const json& request, const AdapterState& state)
 {
-    if (ForeignDevice(request, state))
+    if (ForeignDevice(request, state)) {
         return Outcome(kDeviceUnknown);
+    }
     auto page = Integer(request, "page");
     auto num = Integer(request, "num");
-    if (!page || !num || *page < 1 || *num < 1 || *num > 100)
+    if (!page || !num || *page < 1 || *num < 1 || *num > 100) {
         return Outcome(kServerError);
+    }
     json reply = Outcome(BindRegistry::kOk);
     reply.update(state.binds.Page(static_cast<int>(*page), static_cast<int>(*num)));
     return reply;
@@ -73,10 +75,12 @@ json RepairList(const json& request, const AdapterState& state)
 {
     auto page = Integer(request, "page", true);
     auto num = Integer(request, "num", true);
-    if (ForeignDevice(request, state))
+    if (ForeignDevice(request, state)) {
         return Outcome(kDeviceUnknown);
-    if (!page || !num || *page < 1 || *num < 1 || *num > 100)
+    }
+    if (!page || !num || *page < 1 || *num < 1 || *num > 100) {
         return Outcome(kServerError);
+    }
     json reply = Outcome(BindRegistry::kOk);
     reply.update(state.repairs.Page(static_cast<int>(*page), static_cast<int>(*num), state.Now()));
     return reply;
@@ -88,8 +92,9 @@ json Repair(const json& request, AdapterState& state)
     const std::string content = Text(request, "content");
     bool attachmentsValid = !request.contains("attachments") || request["attachments"].is_array()
         || request["attachments"].is_null();
-    if (content.empty() || ForeignDevice(request, state) || !attachmentsValid)
+    if (content.empty() || ForeignDevice(request, state) || !attachmentsValid) {
         return {{"rid", "error"}};
+    }
     return {{"rid", state.repairs.Add(content, state.Now())}};
 }
 
@@ -119,19 +124,22 @@ json RepairPicture(const json& request, const AdapterState& state)
         {"Bucketname", ""}, {"Filename", ""}, {"filemd5_", ""}, {"Size", 0}, {"ResultCode", kUploadFailed}};
     std::error_code error;
     const std::filesystem::path path(Text(request, "Path"));
-    if (path.empty() || !std::filesystem::is_regular_file(path, error))
+    if (path.empty() || !std::filesystem::is_regular_file(path, error)) {
         return failed;
+    }
     uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
+    if (error) {
         return failed;
+    }
     if (size > kUploadLimit) {
         failed["ResultCode"] = kUploadTooLarge;
         failed["Size"] = size;
         return failed;
     }
     std::ifstream file(path, std::ios::binary);
-    if (!file)
+    if (!file) {
         return failed;
+    }
     const std::string digest = Digest(file);
     return {{"Bucketname", "kdcloud-repair"},
         {"Filename", "repair/" + state.uuid + "/" + digest + path.extension().string()}, {"filemd5_", digest},
@@ -171,8 +179,9 @@ void RegisterBindingHandlers(RequestDispatcher& dispatcher, AdapterState& state,
     dispatcher.Add(
         "CLIENT_REQ_BINDLIST", "ADAPTER_REP_BINDLIST", [s](const json& r) { return BindList(r, *s); });
     dispatcher.Add("CLIENT_REQ_ADMININFO", "ADAPTER_REP_ADMININFO", [s](const json& r) {
-        if (ForeignDevice(r, *s))
+        if (ForeignDevice(r, *s)) {
             return Outcome(kDeviceUnknown);
+        }
         json reply = Outcome(BindRegistry::kOk);
         reply["adminuser"] = s->binds.AdminUser();
         return reply;
@@ -205,8 +214,9 @@ void RegisterBindingHandlers(RequestDispatcher& dispatcher, AdapterState& state,
         "ADAPTERUI_REQ_FASTCODE", "ADAPTER_REP_FASTCODE", [s](const json&) { return FastCode(*s); });
     dispatcher.Add("ADAPTERUI_REQ_UPDATEFASTCODE", "ADAPTERUI_REP_UPDATEFASTCODE", [s, p](const json& r) {
         auto now = s->Now();
-        if (!s->support.UpdatePassword(Text(r, "password"), now))
+        if (!s->support.UpdatePassword(Text(r, "password"), now)) {
             return json {{"result", 1}};
+        }
         p->Push(Notices::SupportState("plugin_started", s->support, now));
         return json {{"result", 0}};
     });

@@ -76,8 +76,9 @@ nlohmann::json HourCounts(const std::string& uuid, int dateKey, int salt,
     std::vector<std::map<std::string, int>> perHour(hours + 1);
     int t = 0;
     for (const auto& segment : timeline) {
-        for (int s = t; s < t + segment.seconds; s += 60)
+        for (int s = t; s < t + segment.seconds; s += 60) {
             perHour[std::min(s / 3600, hours)][segment.state] += 60;
+        }
         t += segment.seconds;
     }
     nlohmann::json items = nlohmann::json::array();
@@ -85,8 +86,9 @@ nlohmann::json HourCounts(const std::string& uuid, int dateKey, int salt,
         auto random = DayGenerator(uuid, dateKey, salt * 100 + hour);
         int working = perHour[hour]["Running"] + perHour[hour]["Idle"] + perHour[hour]["Estop"];
         int count = working > 0 ? Between(random, low, high) : 0;
-        if (boostState && perHour[hour][boostState] > 0)
+        if (boostState && perHour[hour][boostState] > 0) {
             count += Between(random, 1, 3);
+        }
         items.push_back({{"key", hour}, {"value", count}});
     }
     return items;
@@ -100,11 +102,13 @@ std::vector<ChartDay::Segment> ChartDay::Timeline(
     std::vector<Segment> cut;
     int t = 0;
     for (const auto& segment : WholeDay(uuid, dateKey)) {
-        if (t >= secondsSinceMidnight)
+        if (t >= secondsSinceMidnight) {
             break;
+        }
         int seconds = std::min(segment.seconds, secondsSinceMidnight - t);
-        if (seconds > 0)
+        if (seconds > 0) {
             cut.push_back({segment.state, seconds});
+        }
         t += seconds;
     }
     return cut;
@@ -126,8 +130,9 @@ nlohmann::json ChartDay::Build(const std::string& uuid, std::chrono::system_cloc
         totals[segment.state] += segment.seconds;
     }
     nlohmann::json pieItems = nlohmann::json::array();
-    for (const char* state : kStates)
+    for (const char* state : kStates) {
         pieItems.push_back({{"key", state}, {"value", std::to_string(totals[state])}});
+    }
 
     int planned = elapsed - totals["Offline"] - totals["Reserve"];
     double openRate = planned > 0 ? static_cast<double>(totals["Running"]) / planned : 0.0;

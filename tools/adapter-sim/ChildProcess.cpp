@@ -13,15 +13,17 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
 {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& arg : args)
+    for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
+    }
     argv.push_back(nullptr);
 
     // The child reports a failed exec through this pipe; a successful exec
     // closes it unwritten.
     int pipeFds[2];
-    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), "pipe");
+    }
     pid_t parent = getpid();
     pid_ = fork();
     if (pid_ < 0) {
@@ -38,8 +40,9 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
         signal(SIGINT, SIG_DFL);
         signal(SIGTERM, SIG_DFL);
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent)
+        if (getppid() != parent) {
             _exit(0);
+        }
         execv(program.c_str(), argv.data());
         int error = errno;
         (void)!write(pipeFds[1], &error, sizeof error);
@@ -66,8 +69,9 @@ ChildProcess::~ChildProcess()
 
 bool ChildProcess::Running()
 {
-    if (pid_ <= 0)
+    if (pid_ <= 0) {
         return false;
+    }
     if (waitpid(pid_, &status_, WNOHANG) == pid_) {
         pid_ = -1;
         return false;
@@ -77,8 +81,9 @@ bool ChildProcess::Running()
 
 int ChildProcess::Stop(std::chrono::milliseconds grace)
 {
-    if (!Running())
+    if (!Running()) {
         return status_;
+    }
     kill(pid_, SIGTERM);
     auto end = std::chrono::steady_clock::now() + grace;
     while (std::chrono::steady_clock::now() < end) {

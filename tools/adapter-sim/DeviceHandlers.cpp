@@ -63,8 +63,9 @@ json Alarms(const json& request, const AdapterState& state)
     json alarms = json::array();
     auto minutes = std::chrono::duration_cast<std::chrono::minutes>(state.Now().time_since_epoch()).count();
     size_t first = static_cast<size_t>(minutes / 3) % state.alarms.size();
-    for (int64_t i = 0; i < size && i < static_cast<int64_t>(state.alarms.size()); ++i)
+    for (int64_t i = 0; i < size && i < static_cast<int64_t>(state.alarms.size()); ++i) {
         alarms.push_back(state.alarms[(first + static_cast<size_t>(i)) % state.alarms.size()]);
+    }
     return {{"alarms", alarms}};
 }
 
@@ -72,8 +73,9 @@ json Alarms(const json& request, const AdapterState& state)
 json SwitchServer(const json& request, const std::function<void(bool)>& apply)
 {
     const std::string operate = Text(request, "Operate");
-    if (operate != "open" && operate != "close")
+    if (operate != "open" && operate != "close") {
         return {{"result", false}};
+    }
     apply(operate == "open");
     return {{"result", true}};
 }
@@ -81,14 +83,16 @@ json SwitchServer(const json& request, const std::function<void(bool)>& apply)
 json ChartData(const json& request, const AdapterState& state)
 {
     const std::string uuid = Text(request, "uuid");
-    if (uuid == state.uuid && state.dataAnalyzeOn)
+    if (uuid == state.uuid && state.dataAnalyzeOn) {
         return ChartDay::Build(state.uuid, state.Now());
+    }
     // Without data analysis (or for another device) there is nothing to draw.
     json empty = {{"uuid", uuid}, {"OpenRate", 0.0}, {"OEE", 0.0}, {"TimeLineItems", json::array()},
         {"PieItems", json::array()}, {"ErrorItems", json::array()}, {"WarningItems", json::array()},
         {"InfoItems", json::array()}};
-    if (uuid != state.uuid)
+    if (uuid != state.uuid) {
         empty["error"] = "unknown device";
+    }
     return empty;
 }
 
@@ -122,8 +126,9 @@ void RegisterDeviceHandlers(RequestDispatcher& dispatcher, AdapterState& state)
         "CLIENT_REQ_CHANGEVERSIONLANGUAGE", "ADAPTER_REP_CHANGEVERSIONLANGUAGE", [s](const json& r) {
             const std::string model = Text(r, "cncversion");
             const std::string language = Text(r, "language");
-            if (!IsModel(model) || !IsLanguage(language))
+            if (!IsModel(model) || !IsLanguage(language)) {
                 return json {{"result", "fail"}};
+            }
             s->model = model;
             s->language = language;
             return json {{"result", "success"}};
@@ -143,8 +148,9 @@ void RegisterDeviceHandlers(RequestDispatcher& dispatcher, AdapterState& state)
     dispatcher.Add(
         "ADAPTERUI_REQ_CHARTDATA", "ADAPTER_REP_CHARTDATA", [s](const json& r) { return ChartData(r, *s); });
     dispatcher.Add("CLIENT_REQ_SETIP", "ADAPTER_REP_SETIP", [s](const json& r) {
-        if (!r.contains("Content") || !r["Content"].is_string())
+        if (!r.contains("Content") || !r["Content"].is_string()) {
             return json {{"result", false}};
+        }
         s->serverAddress = r["Content"].get<std::string>();
         return json {{"result", true}};
     });
@@ -153,8 +159,9 @@ void RegisterDeviceHandlers(RequestDispatcher& dispatcher, AdapterState& state)
     });
     dispatcher.Add("CLIENT_REQ_SETINTERVAL", "ADAPTER_REP_SETINTERVAL", [s](const json& r) {
         auto period = Integer(r, "Content");
-        if (!period || *period < 20 || *period > 3600000)
+        if (!period || *period < 20 || *period > 3600000) {
             return json {{"result", false}};
+        }
         s->samplingPeriodMs = static_cast<int>(*period);
         return json {{"result", true}};
     });
@@ -162,8 +169,9 @@ void RegisterDeviceHandlers(RequestDispatcher& dispatcher, AdapterState& state)
         return json {{"Content", s->samplingPeriodMs}};
     });
     dispatcher.Add("CLIENT_REQ_RESTARTADAPTER", "ADAPTER_REP_RESTARTADAPTER", [s](const json& r) {
-        if (Integer(r, "Content") != 2)
+        if (Integer(r, "Content") != 2) {
             return json {{"result", false}};
+        }
         ++s->restarts;
         return json {{"result", true}};
     });
@@ -172,8 +180,9 @@ void RegisterDeviceHandlers(RequestDispatcher& dispatcher, AdapterState& state)
     });
     dispatcher.Add("CLIENT_REQ_SETDATAANALYZEONOFF", "ADAPTER_REP_SETDATAANALYZEONOFF", [s](const json& r) {
         auto on = Boolean(r, "Operate");
-        if (!on)
+        if (!on) {
             return json {{"result", false}};
+        }
         s->dataAnalyzeOn = *on;
         return json {{"result", true}};
     });

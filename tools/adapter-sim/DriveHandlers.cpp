@@ -12,8 +12,9 @@ namespace {
 json FolderOutcome(const std::string& error, bool withErrorText)
 {
     json reply = {{"result", error.empty()}};
-    if (withErrorText)
+    if (withErrorText) {
         reply["error"] = error;
+    }
     return reply;
 }
 
@@ -39,8 +40,9 @@ void RegisterDriveHandlers(RequestDispatcher& dispatcher, AdapterState& state)
     dispatcher.Add(
         "CLIENT_REQ_PAUSE_RESTARTSYNC", "ADAPTER_REP_PAUSE_RESTARTSYNC", [s, drive](const json& r) {
             auto run = Boolean(r, "sync");
-            if (!run || !drive->Enabled())
+            if (!run || !drive->Enabled()) {
                 return json {{"result", 1}};
+            }
             drive->SetAutoSync(*run, s->Now());
             return json {{"result", 0}};
         });

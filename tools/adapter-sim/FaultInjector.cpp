@@ -15,12 +15,15 @@ FaultInjector::Action FaultInjector::Next()
     double dropDraw = uniform(random_);
     double corruptDraw = uniform(random_);
     double oversizeDraw = uniform(random_);
-    if (drop_.Hits(replies_, dropDraw))
+    if (drop_.Hits(replies_, dropDraw)) {
         return Action::Drop;
-    if (corrupt_.Hits(replies_, corruptDraw))
+    }
+    if (corrupt_.Hits(replies_, corruptDraw)) {
         return Action::Corrupt;
-    if (oversize_.Hits(replies_, oversizeDraw))
+    }
+    if (oversize_.Hits(replies_, oversizeDraw)) {
         return Action::Oversize;
+    }
     return Action::Deliver;
 }
 
@@ -32,7 +35,8 @@ std::string FaultInjector::Corrupt(const std::string& reply)
 std::string FaultInjector::Oversize(const std::string& reply)
 {
     std::string padded = reply;
-    if (padded.size() < kOversizeBytes)
+    if (padded.size() < kOversizeBytes) {
         padded.resize(kOversizeBytes, ' ');
+    }
     return padded;
 }

@@ -7,14 +7,17 @@ PushQueue::PushQueue(bool enabled)
 
 void PushQueue::Push(nlohmann::json notice)
 {
-    if (!enabled_)
+    if (!enabled_) {
         return;
+    }
     {
         std::lock_guard lock(mutex_);
-        if (closed_)
+        if (closed_) {
             return;
-        if (notices_.size() >= kCapacity)
+        }
+        if (notices_.size() >= kCapacity) {
             notices_.pop_front();
+        }
         notices_.push_back(std::move(notice));
     }
     ready_.notify_one();
@@ -24,8 +27,9 @@ std::optional<nlohmann::json> PushQueue::Pop(std::chrono::milliseconds timeout)
 {
     std::unique_lock lock(mutex_);
     ready_.wait_for(lock, timeout, [&] { return closed_ || !notices_.empty(); });
-    if (closed_ || notices_.empty())
+    if (closed_ || notices_.empty()) {
         return std::nullopt;
+    }
     nlohmann::json notice = std::move(notices_.front());
     notices_.pop_front();
     return notice;

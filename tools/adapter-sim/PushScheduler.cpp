@@ -42,7 +42,8 @@ size_t PushScheduler::Tick(TimePoint now, const AdapterState& state, PushQueue& 
         ++queued;
         next_ += interval_;
     }
-    if (now >= next_)
+    if (now >= next_) {
         next_ = now + interval_;
+    }
     return queued;
 }

@@ -28,8 +28,9 @@ PushSender::~PushSender()
 
 void PushSender::Start()
 {
-    if (thread_.joinable())
+    if (thread_.joinable()) {
         return;
+    }
     stop_ = false;
     thread_ = std::thread([this] { Loop(); });
 }
@@ -37,16 +38,18 @@ void PushSender::Start()
 void PushSender::Stop()
 {
     stop_ = true;
-    if (thread_.joinable())
+    if (thread_.joinable()) {
         thread_.join();
+    }
     socket_.reset();
 }
 
 void PushSender::Loop()
 {
     while (!stop_) {
-        if (auto notice = queue_.Pop(kPollStep))
+        if (auto notice = queue_.Pop(kPollStep)) {
             SendOne(*notice);
+        }
     }
     socket_.reset();
 }
@@ -64,8 +67,9 @@ std::optional<std::string> PushSender::SendOne(const nlohmann::json& notice)
     const std::string text = notice.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string failure = "listener not reachable";
     try {
-        if (!socket_)
+        if (!socket_) {
             ResetSocket();
+        }
         if (socket_->send(zmq::buffer(text), zmq::send_flags::none)) {
             failure = "no answer from the listener";
             auto deadline = std::chrono::steady_clock::now() + answerTimeout_;
@@ -73,8 +77,9 @@ std::optional<std::string> PushSender::SendOne(const nlohmann::json& notice)
                 zmq::pollitem_t item {socket_->handle(), 0, ZMQ_POLLIN, 0};
                 auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                     deadline - std::chrono::steady_clock::now());
-                if (zmq::poll(&item, 1, std::clamp(left, std::chrono::milliseconds(0), kPollStep)) == 0)
+                if (zmq::poll(&item, 1, std::clamp(left, std::chrono::milliseconds(0), kPollStep)) == 0) {
                     continue;
+                }
                 zmq::message_t answer;
                 if (socket_->recv(answer, zmq::recv_flags::dontwait)) {
                     ++answered_;

@@ -64,8 +64,9 @@ nlohmann::json RepairBook::Page(int page, int pageSize, TimePoint now) const
     nlohmann::json value = nlohmann::json::array();
     if (page >= 1 && pageSize >= 1) {
         size_t first = static_cast<size_t>(page - 1) * static_cast<size_t>(pageSize);
-        for (size_t i = first; i < records_.size() && i < first + static_cast<size_t>(pageSize); ++i)
+        for (size_t i = first; i < records_.size() && i < first + static_cast<size_t>(pageSize); ++i) {
             value.push_back(ToJson(records_[records_.size() - 1 - i], now));
+        }
     }
     return {{"allnum", records_.size()}, {"value", value}};
 }

@@ -21,14 +21,17 @@ inline std::optional<int64_t> Integer(
     const nlohmann::json& request, const char* key, bool decimalText = false)
 {
     auto field = request.find(key);
-    if (field == request.end())
+    if (field == request.end()) {
         return std::nullopt;
-    if (field->is_number_integer())
+    }
+    if (field->is_number_integer()) {
         return field->get<int64_t>();
+    }
     if (decimalText && field->is_string()) {
         const std::string text = field->get<std::string>();
-        if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+        if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) {
             return std::nullopt;
+        }
         return std::stoll(text);
     }
     return std::nullopt;
@@ -37,8 +40,9 @@ inline std::optional<int64_t> Integer(
 inline std::optional<bool> Boolean(const nlohmann::json& request, const char* key)
 {
     auto field = request.find(key);
-    if (field == request.end() || !field->is_boolean())
+    if (field == request.end() || !field->is_boolean()) {
         return std::nullopt;
+    }
     return field->get<bool>();
 }
 

@@ -45,8 +45,9 @@ RequestLog::RequestLog(const std::string& fileName)
     : file_(fileName, std::ios::app)
     , out_(file_)
 {
-    if (!file_)
+    if (!file_) {
         throw std::runtime_error("cannot open log file " + fileName);
+    }
 }
 
 void RequestLog::Exchange(std::string_view request, std::string_view reply, std::string_view note)
@@ -57,8 +58,9 @@ void RequestLog::Exchange(std::string_view request, std::string_view reply, std:
 void RequestLog::Push(std::string_view notice, std::string_view answer, std::string_view note)
 {
     std::string line = "PUSH " + MaskedLogText(notice);
-    if (!answer.empty() || note.empty())
+    if (!answer.empty() || note.empty()) {
         line += " ANSWER " + MaskedLogText(answer);
+    }
     WriteLine(WithNote(line, note));
 }
 

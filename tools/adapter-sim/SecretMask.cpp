@@ -26,22 +26,26 @@ bool IsSecretKey(std::string_view key)
 void MaskInPlace(nlohmann::json& value)
 {
     if (value.is_array()) {
-        for (auto& element : value)
+        for (auto& element : value) {
             MaskInPlace(element);
+        }
         return;
     }
-    if (!value.is_object())
+    if (!value.is_object()) {
         return;
+    }
     for (auto& [key, member] : value.items()) {
-        if (IsSecretKey(key))
+        if (IsSecretKey(key)) {
             member = kMaskedSecret;
-        else
+        } else {
             MaskInPlace(member);
+        }
     }
     // Items named by their "key" field: {"key": "vercode", "value": "..."}.
     if (auto name = value.find("key"); name != value.end() && name->is_string()
-        && IsSecretKey(name->get<std::string>()) && value.contains("value"))
+        && IsSecretKey(name->get<std::string>()) && value.contains("value")) {
         value["value"] = kMaskedSecret;
+    }
 }
 
 } // namespace
@@ -52,17 +56,20 @@ nlohmann::json MaskSecrets(const nlohmann::json& message)
     MaskInPlace(masked);
     // The remote-support reply carries the support password under "key".
     if (masked.is_object() && masked.value("ID", nlohmann::json()).is_string()
-        && masked["ID"].get<std::string>() == "ADAPTER_REP_FASTCODE" && masked.contains("key"))
+        && masked["ID"].get<std::string>() == "ADAPTER_REP_FASTCODE" && masked.contains("key")) {
         masked["key"] = kMaskedSecret;
+    }
     return masked;
 }
 
 std::string MaskedLogText(std::string_view text)
 {
-    if (text.empty())
+    if (text.empty()) {
         return "<empty>";
+    }
     nlohmann::json message = nlohmann::json::parse(text, nullptr, false);
-    if (message.is_discarded())
+    if (message.is_discarded()) {
         return "<not JSON, " + std::to_string(text.size()) + " bytes>";
+    }
     return MaskSecrets(message).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

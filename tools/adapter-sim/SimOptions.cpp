@@ -12,8 +12,9 @@ std::optional<int64_t> ParseInteger(const std::string& text, int64_t min, int64_
     int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min
-        || value > max)
+        || value > max) {
         return std::nullopt;
+    }
     return value;
 }
 
@@ -33,8 +34,9 @@ ValueSetter IntegerSetter(int SimOptions::*field, int64_t min, int64_t max)
 {
     return [=](SimOptions& options, const std::string& value) -> std::string {
         auto number = ParseInteger(value, min, max);
-        if (!number)
+        if (!number) {
             return "expects a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+        }
         options.*field = static_cast<int>(*number);
         return {};
     };
@@ -44,8 +46,9 @@ ValueSetter RateSetter(FaultRate SimOptions::*field)
 {
     return [=](SimOptions& options, const std::string& value) -> std::string {
         auto rate = FaultRate::Parse(value);
-        if (!rate)
+        if (!rate) {
             return "expects N (every Nth reply, 0 for never) or a probability between 0 and 1";
+        }
         options.*field = *rate;
         return {};
     };
@@ -54,8 +57,9 @@ ValueSetter RateSetter(FaultRate SimOptions::*field)
 ValueSetter TextSetter(std::string SimOptions::*field, bool (*valid)(const std::string&), const char* what)
 {
     return [=](SimOptions& options, const std::string& value) -> std::string {
-        if (value.empty() || (valid && !valid(value)))
+        if (value.empty() || (valid && !valid(value))) {
             return std::string("expects ") + what;
+        }
         options.*field = value;
         return {};
     };
@@ -80,8 +84,9 @@ const std::map<std::string, ValueSetter>& ValueOptions()
         {"--seed",
             [](SimOptions& options, const std::string& value) -> std::string {
                 auto number = ParseInteger(value, 0, INT64_MAX);
-                if (!number)
+                if (!number) {
                     return "expects a whole number";
+                }
                 options.seed = static_cast<uint64_t>(*number);
                 return {};
             }},
@@ -101,30 +106,36 @@ OptionsResult ParseSimOptions(const std::vector<std::string>& args)
             inlineValue = name.substr(equals + 1);
             name.resize(equals);
         }
-        if (name == "--help" || name == "-h")
+        if (name == "--help" || name == "-h") {
             return HelpRequested {};
+        }
         if (name == "--corvane" || name == "--no-push") {
-            if (inlineValue)
+            if (inlineValue) {
                 return OptionsError {name + " takes no value"};
-            if (name == "--corvane")
+            }
+            if (name == "--corvane") {
                 options.startCorvane = true;
-            else
+            } else {
                 options.push = false;
+            }
             continue;
         }
         auto option = ValueOptions().find(name);
-        if (option == ValueOptions().end())
+        if (option == ValueOptions().end()) {
             return OptionsError {"unknown option " + args[i]};
+        }
         std::string value;
         if (inlineValue) {
             value = *inlineValue;
         } else {
-            if (i + 1 >= args.size())
+            if (i + 1 >= args.size()) {
                 return OptionsError {name + " needs a value"};
+            }
             value = args[++i];
         }
-        if (std::string error = option->second(options, value); !error.empty())
+        if (std::string error = option->second(options, value); !error.empty()) {
             return OptionsError {name + " " + error + ", got \"" + value + "\""};
+        }
     }
     return options;
 }

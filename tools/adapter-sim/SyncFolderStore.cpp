@@ -12,10 +12,11 @@ constexpr size_t kLogCapacity = 50;
 std::string SizeText(int32_t bytes)
 {
     char text[32];
-    if (bytes >= 1000000)
+    if (bytes >= 1000000) {
         std::snprintf(text, sizeof text, "%.1f MB", bytes / 1000000.0);
-    else
+    } else {
         std::snprintf(text, sizeof text, "%.1f KB", bytes / 1000.0);
+    }
     return text;
 }
 
@@ -99,14 +100,16 @@ void SyncFolderStore::Log(const std::string& text, TimePoint now)
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S ", &local);
     log_.push_back(stamp + text);
-    if (log_.size() > kLogCapacity)
+    if (log_.size() > kLogCapacity) {
         log_.pop_front();
+    }
 }
 
 void SyncFolderStore::Advance(TimePoint now)
 {
-    if (!enabled_ || !autoSync_)
+    if (!enabled_ || !autoSync_) {
         return;
+    }
     for (Folder& folder : folders_) {
         for (bool moved = true; moved;) {
             moved = false;
@@ -138,24 +141,31 @@ void SyncFolderStore::Advance(TimePoint now)
 
 bool SyncFolderStore::Enable(const std::string& operate, const std::string& type, TimePoint now)
 {
-    if ((operate != "open" && operate != "close") || type.empty())
+    if ((operate != "open" && operate != "close") || type.empty()) {
         return false;
+    }
     enabled_ = operate == "open";
     type_ = type;
     Log(enabled_ ? "Drive enabled (" + type + ")" : "Drive disabled", now);
-    if (enabled_)
-        for (Folder& folder : folders_)
-            if (folder.state >= Waiting && folder.state <= Syncing)
+    if (enabled_) {
+        for (Folder& folder : folders_) {
+            if (folder.state >= Waiting && folder.state <= Syncing) {
                 folder.since = now;
+            }
+        }
+    }
     return true;
 }
 
 void SyncFolderStore::SetAutoSync(bool run, TimePoint now)
 {
-    if (run && !autoSync_)
-        for (Folder& folder : folders_)
-            if (folder.state >= Waiting && folder.state <= Syncing)
+    if (run && !autoSync_) {
+        for (Folder& folder : folders_) {
+            if (folder.state >= Waiting && folder.state <= Syncing) {
                 folder.since = now;
+            }
+        }
+    }
     autoSync_ = run;
     Log(run ? "Auto-sync restarted" : "Auto-sync paused", now);
 }
@@ -168,11 +178,14 @@ void SyncFolderStore::Restart(Folder& folder, TimePoint now)
 
 bool SyncFolderStore::SyncNow(TimePoint now)
 {
-    if (!enabled_)
+    if (!enabled_) {
         return false;
-    for (Folder& folder : folders_)
-        if (folder.syncLocal && (folder.state == Done || folder.state == Failed || folder.state == Unknown))
+    }
+    for (Folder& folder : folders_) {
+        if (folder.syncLocal && (folder.state == Done || folder.state == Failed || folder.state == Unknown)) {
             Restart(folder, now);
+        }
+    }
     Log("Sync started by the operator", now);
     return true;
 }
@@ -186,14 +199,18 @@ SyncFolderStore::Folder* SyncFolderStore::Find(const std::string& folderId)
 
 std::string SyncFolderStore::AddFolder(const std::string& name, const std::string& path, TimePoint now)
 {
-    if (!enabled_)
+    if (!enabled_) {
         return "drive is disabled";
-    if (!IsLegalName(name))
+    }
+    if (!IsLegalName(name)) {
         return "illegal folder name";
-    if (path.empty())
+    }
+    if (path.empty()) {
         return "local path is empty";
-    if (std::any_of(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.name == name; }))
+    }
+    if (std::any_of(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.name == name; })) {
         return "a folder of this name exists";
+    }
     Folder folder;
     folder.id = NewId();
     folder.name = name;
@@ -209,13 +226,16 @@ std::string SyncFolderStore::AddFolder(const std::string& name, const std::strin
 std::string SyncFolderStore::ModifyPath(const std::string& folderId, const std::string& path, TimePoint now)
 {
     Folder* folder = Find(folderId);
-    if (!folder)
+    if (!folder) {
         return "folder not found";
-    if (path.empty())
+    }
+    if (path.empty()) {
         return "local path is empty";
+    }
     if (std::any_of(folders_.begin(), folders_.end(),
-            [&](const Folder& f) { return f.id != folderId && f.path == path; }))
+            [&](const Folder& f) { return f.id != folderId && f.path == path; })) {
         return "the path is synchronised by another folder";
+    }
     folder->path = path;
     folder->syncLocal = true;
     folder->autoSync = true;
@@ -229,8 +249,9 @@ std::string SyncFolderStore::ModifyPath(const std::string& folderId, const std::
 std::string SyncFolderStore::Release(const std::string& folderId, TimePoint now)
 {
     Folder* folder = Find(folderId);
-    if (!folder)
+    if (!folder) {
         return "folder not found";
+    }
     folder->state = Disabled;
     folder->autoSync = false;
     folder->syncLocal = false;
@@ -242,8 +263,9 @@ std::string SyncFolderStore::Release(const std::string& folderId, TimePoint now)
 std::string SyncFolderStore::Delete(const std::string& folderId, TimePoint now)
 {
     Folder* folder = Find(folderId);
-    if (!folder)
+    if (!folder) {
         return "folder not found";
+    }
     Log("Folder deleted: " + folder->name, now);
     folders_.erase(folders_.begin() + (folder - folders_.data()));
     return {};
@@ -252,38 +274,44 @@ std::string SyncFolderStore::Delete(const std::string& folderId, TimePoint now)
 int32_t SyncFolderStore::UsedBytes() const
 {
     int64_t used = 0;
-    for (const Folder& folder : folders_)
+    for (const Folder& folder : folders_) {
         used += folder.bytes;
+    }
     return static_cast<int32_t>(std::min<int64_t>(used, kTotalBytes));
 }
 
 std::string SyncFolderStore::OverallState() const
 {
     auto any = [&](auto test) { return std::any_of(folders_.begin(), folders_.end(), test); };
-    if (any([](const Folder& f) { return f.state >= Waiting && f.state <= Syncing; }))
+    if (any([](const Folder& f) { return f.state >= Waiting && f.state <= Syncing; })) {
         return "running";
-    if (any([](const Folder& f) { return f.state == Failed; }))
+    }
+    if (any([](const Folder& f) { return f.state == Failed; })) {
         return "error";
+    }
     return "idle";
 }
 
 nlohmann::json SyncFolderStore::FolderItems() const
 {
     nlohmann::json items = nlohmann::json::array();
-    if (!enabled_)
+    if (!enabled_) {
         return items;
-    for (const Folder& folder : folders_)
+    }
+    for (const Folder& folder : folders_) {
         items.push_back({{"RepoId", folder.id}, {"RepoName", folder.name}, {"WorkTree", folder.path},
             {"AutoSync", folder.autoSync}, {"SyncLocal", folder.syncLocal},
             {"SyncState", static_cast<int>(folder.state)}, {"SyncError", folder.error},
             {"RepoSize", SizeText(folder.bytes)}, {"RepoPermission", folder.permission}});
+    }
     return items;
 }
 
 nlohmann::json SyncFolderStore::LogItems() const
 {
     nlohmann::json items = nlohmann::json::array();
-    for (const std::string& line : log_)
+    for (const std::string& line : log_) {
         items.push_back({{"info", line}});
+    }
     return items;
 }

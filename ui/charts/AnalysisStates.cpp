@@ -5,16 +5,18 @@
 ChartColourMap AnalysisStateColours()
 {
     ChartColourMap colours;
-    for (const AnalysisState& state : kAnalysisStates)
+    for (const AnalysisState& state : kAnalysisStates) {
         colours.emplace(state.name, state.colour);
+    }
     return colours;
 }
 
 const AnalysisState* FindAnalysisState(const std::string& name)
 {
     for (const AnalysisState& state : kAnalysisStates) {
-        if (name == state.name)
+        if (name == state.name) {
             return &state;
+        }
     }
     return nullptr;
 }

@@ -9,16 +9,21 @@
 
 DuiLib::CControlUI* CChartBuilderCallBack::CreateControl(DuiLib::LPCTSTR pstrClass)
 {
-    if (pstrClass == nullptr)
+    if (pstrClass == nullptr) {
         return nullptr;
+    }
     const std::string_view name(pstrClass);
-    if (name == "TimeLine")
+    if (name == "TimeLine") {
         return new CTimeLineUI;
-    if (name == "CirCle")
+    }
+    if (name == "CirCle") {
         return new CCircleControl;
-    if (name == "Pie")
+    }
+    if (name == "Pie") {
         return new CPieControl;
-    if (name == "Line")
+    }
+    if (name == "Line") {
         return new CLineChart;
+    }
     return nullptr;
 }

@@ -10,8 +10,9 @@ namespace {
 int TakeInt(std::string_view& rest)
 {
     std::size_t at = 0;
-    while (at < rest.size() && std::isspace(static_cast<unsigned char>(rest[at])))
+    while (at < rest.size() && std::isspace(static_cast<unsigned char>(rest[at]))) {
         ++at;
+    }
     bool negative = false;
     if (at < rest.size() && (rest[at] == '-' || rest[at] == '+')) {
         negative = rest[at] == '-';
@@ -23,8 +24,9 @@ int TakeInt(std::string_view& rest)
         magnitude = std::min(magnitude * 10 + (rest[at] - '0'), static_cast<long long>(INT_MAX) + 1);
         ++at;
     }
-    if (at == digitsStart)
+    if (at == digitsStart) {
         at = 0;
+    }
     rest.remove_prefix(std::min(at + 1, rest.size()));
     const long long value = negative ? -magnitude : magnitude;
     return static_cast<int>(
@@ -37,8 +39,9 @@ std::vector<int> ParseChartInts(std::string_view value, std::size_t count)
 {
     std::vector<int> numbers;
     numbers.reserve(count);
-    while (numbers.size() < count)
+    while (numbers.size() < count) {
         numbers.push_back(TakeInt(value));
+    }
     return numbers;
 }
 

@@ -25,16 +25,18 @@ public:
     // what the base returns.
     DuiLib::LPVOID GetInterface(DuiLib::LPCTSTR pstrName) override
     {
-        if (pstrName != nullptr && std::strcmp(pstrName, this->GetClass()) == 0)
+        if (pstrName != nullptr && std::strcmp(pstrName, this->GetClass()) == 0) {
             return this;
+        }
         return Base::GetInterface(pstrName);
     }
 
     void SetPos(DuiLib::RECT rc, bool bNeedInvalidate = true) override
     {
-        if (m_wndPos)
+        if (m_wndPos) {
             rc = DuiLib::RECT {m_wndPos->left(), m_wndPos->top(), m_wndPos->left() + m_wndPos->width(),
                 m_wndPos->top() + m_wndPos->height()};
+        }
         Base::SetPos(rc, bNeedInvalidate);
     }
 
@@ -55,8 +57,9 @@ public:
         const DuiLib::RECT& item = this->GetPos();
         const QRect surface(item.left, item.top, DuiLib::RectWidth(item), DuiLib::RectHeight(item));
         const QRect dirty(rcPaint.left, rcPaint.top, DuiLib::RectWidth(rcPaint), DuiLib::RectHeight(rcPaint));
-        if (!surface.intersects(dirty))
+        if (!surface.intersects(dirty)) {
             return;
+        }
         painter.save();
         painter.setFont(DuiLib::CPaintManagerUI::GetDefaultFont());
         BeginChartSurface(painter, surface);

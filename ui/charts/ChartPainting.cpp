@@ -62,8 +62,9 @@ void BeginChartSurface(QPainter& painter, const QRect& surface)
 
 void DrawTimeLine(QPainter& painter, const TimeLineGeometry& geometry)
 {
-    for (const TimeLineBlock& block : geometry.blocks)
+    for (const TimeLineBlock& block : geometry.blocks) {
         painter.fillRect(block.rect, Argb(block.argb));
+    }
     const QRect& bar = geometry.outline;
     painter.setPen(QPen(kBlack, 1.0));
     painter.setBrush(Qt::NoBrush);
@@ -74,8 +75,9 @@ void DrawPie(QPainter& painter, const PieGeometry& geometry)
 {
     painter.setPen(Qt::NoPen);
     for (const ChartArc& slice : geometry.slices) {
-        if (slice.sweepAngle <= 0.0)
+        if (slice.sweepAngle <= 0.0) {
             continue;
+        }
         QPainterPath path(geometry.bounds.center());
         path.arcTo(geometry.bounds, -slice.startAngle, -slice.sweepAngle);
         path.closeSubpath();
@@ -85,10 +87,12 @@ void DrawPie(QPainter& painter, const PieGeometry& geometry)
 
 void DrawRing(QPainter& painter, const RingGeometry& geometry)
 {
-    if (geometry.valueArc.sweepAngle > 0.0)
+    if (geometry.valueArc.sweepAngle > 0.0) {
         DrawArc(painter, geometry.bounds, geometry.valueArc, geometry.penWidth);
-    if (geometry.restArc.sweepAngle > 0.0)
+    }
+    if (geometry.restArc.sweepAngle > 0.0) {
         DrawArc(painter, geometry.bounds, geometry.restArc, geometry.penWidth);
+    }
     DrawTextAt(painter, geometry.textTopLeft, geometry.text);
 }
 

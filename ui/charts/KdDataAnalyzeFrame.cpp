@@ -65,8 +65,9 @@ void KdDataAnalyzeFrame::InitWindow()
 
 LRESULT KdDataAnalyzeFrame::OnTimer(UINT id, BOOL& bHandled)
 {
-    if (id != kRefreshTimer)
+    if (id != kRefreshTimer) {
         return KdFrameBase::OnTimer(id, bHandled);
+    }
     FillCharts();
     bHandled = TRUE;
     return 0;
@@ -75,8 +76,9 @@ LRESULT KdDataAnalyzeFrame::OnTimer(UINT id, BOOL& bHandled)
 void KdDataAnalyzeFrame::ClearLegend()
 {
     for (const AnalysisState& state : kAnalysisStates) {
-        if (auto* label = Find<CControlUI>(state.legendLabel))
+        if (auto* label = Find<CControlUI>(state.legendLabel)) {
             label->SetText("");
+        }
     }
 }
 
@@ -101,10 +103,12 @@ void KdDataAnalyzeFrame::FillCharts()
     }
     for (const auto& [name, seconds] : m_pie) {
         const AnalysisState* state = FindAnalysisState(name);
-        if (state == nullptr)
+        if (state == nullptr) {
             continue;
-        if (auto* label = Find<CControlUI>(state->legendLabel))
+        }
+        if (auto* label = Find<CControlUI>(state->legendLabel)) {
             label->SetText(AnalysisLegendText(seconds));
+        }
     }
     if (auto* line = Find<CLineChart>(Line1)) {
         line->SetSeries({LineSeries {m_errors, kErrorColour}, LineSeries {m_warnings, kWarningColour},

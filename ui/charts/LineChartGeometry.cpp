@@ -30,8 +30,9 @@ QString Format(const char* format, double value)
 
 void LayOutCountTicks(LineChartGeometry& geometry, QPoint origin, int height, int largest)
 {
-    if (largest <= 0)
+    if (largest <= 0) {
         return;
+    }
     const int ticks = std::min(largest, kMaxCountTicks);
     const double tickStep = static_cast<double>(height) / ticks;
     const double labelStep = largest > kMaxCountTicks ? static_cast<double>(largest) / kMaxCountTicks : 1.0;
@@ -67,8 +68,9 @@ LineChartGeometry LayOutLineChart(QPoint origin, QPoint xEnd, QPoint yEnd, std::
             largest = std::max(largest, point.second);
         }
     }
-    if (!anyPoint)
+    if (!anyPoint) {
         return geometry;
+    }
 
     const int height = origin.y() - yEnd.y();
     geometry.pixelsPerCount = largest > 0 ? static_cast<double>(height) / largest : 0.0;

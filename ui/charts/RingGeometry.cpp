@@ -15,8 +15,9 @@ bool HasFigure(double value)
 
 QString RingPercentText(double value)
 {
-    if (!HasFigure(value))
+    if (!HasFigure(value)) {
         return QStringLiteral("-- --%");
+    }
     char text[400];
     std::snprintf(text, sizeof text, "%.2f%%", value * 100);
     return QString::fromLatin1(text);
