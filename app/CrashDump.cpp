@@ -6,6 +6,7 @@
 #include <cstring>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <new>
 #include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -220,7 +221,11 @@ void InstallCrashHandler(const std::string& folder)
     // A stack overflow leaves no stack for the handler: give the installing
     // thread (the UI thread) an alternate one. It is never taken down, so
     // that a crash while the process ends is reported too.
-    [[maybe_unused]] static const ThreadSignalStack* const installingThreadStack = new ThreadSignalStack;
+    // Kept in static storage without a destructor rather than on the heap,
+    // so that nothing is left unreferenced at exit either.
+    alignas(ThreadSignalStack) static unsigned char installingThreadStack[sizeof(ThreadSignalStack)];
+    static const bool installed = (new (installingThreadStack) ThreadSignalStack, true);
+    static_cast<void>(installed);
 
     struct sigaction action { };
     action.sa_sigaction = HandleFatalSignal;

@@ -15,4 +15,8 @@ flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DDADOVIZUD_BU
 cmake -S . -B build-asan-ui -G Ninja -Wno-dev "${flags[@]}" -DDADOVIZUD_SANITIZE=address,undefined \
   -DCMAKE_CXX_FLAGS=-fno-sanitize-recover=undefined >/dev/null
 cmake --build build-asan-ui -j"$jobs"
-ctest --test-dir build-asan-ui --output-on-failure -j"$jobs" --timeout 300 --no-tests=error
+# AddressSanitizer handles the fatal signals and keeps its own alternate
+# signal stack, so the crash report tests run in the main stage only.
+ctest --test-dir build-asan-ui --output-on-failure -j"$jobs" --timeout 300 --no-tests=error \
+  -E '^(CrashDumpTest|ThreadSignalStack)\.'
+

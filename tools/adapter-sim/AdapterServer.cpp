@@ -109,11 +109,12 @@ bool AdapterServer::ServeOne(std::chrono::milliseconds timeout, const std::atomi
         sent = FaultInjector::Oversize(reply);
         addNote("oversize: sent " + std::to_string(sent.size()) + " bytes");
     }
+    // Logged before it goes, so that whoever has the reply finds it logged.
+    log_.Exchange(request, reply, note);
     frames.pop_back();
     for (auto& frame : frames) {
         socket_.send(frame, zmq::send_flags::sndmore);
     }
     socket_.send(zmq::buffer(sent), zmq::send_flags::none);
-    log_.Exchange(request, reply, note);
     return true;
 }
