@@ -41,12 +41,20 @@ void CLabelUI::SetMultiLine(bool bMultiLine)
 
 void CLabelUI::SetTextColor(DWORD dwTextColor)
 {
+    // A status refresh sets the same colours again: nothing to repaint.
+    if (m_dwTextColor == dwTextColor) {
+        return;
+    }
     m_dwTextColor = dwTextColor;
     Invalidate();
 }
 
 void CLabelUI::SetDisabledTextColor(DWORD dwTextColor)
 {
+    // A status refresh sets the same colours again: nothing to repaint.
+    if (m_dwDisabledTextColor == dwTextColor) {
+        return;
+    }
     m_dwDisabledTextColor = dwTextColor;
     Invalidate();
 }
