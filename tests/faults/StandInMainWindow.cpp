@@ -7,7 +7,6 @@
 #include <QTcpServer>
 #include <csignal>
 #include <fstream>
-#include <thread>
 #include <zmq.hpp>
 
 using namespace DuiLib;
@@ -128,11 +127,7 @@ void StandInMainWindow::RequestTick()
 
 void StandInMainWindow::WaitForStatus(int shown)
 {
-    const auto deadline = steady_clock::now() + kReadDeadline;
-    while (window->StatusReadsShown() <= shown && steady_clock::now() < deadline) {
-        UiDriver::ProcessEvents();
-        std::this_thread::sleep_for(milliseconds(1));
-    }
+    UiDriver::ProcessEventsUntil([&] { return window->StatusReadsShown() > shown; }, kReadDeadline);
     ASSERT_GT(window->StatusReadsShown(), shown) << "no status read arrived";
 }
 
@@ -181,14 +176,13 @@ std::string StandInMainWindow::PushToListener(const std::string& notice)
     socket.send(zmq::buffer(notice), zmq::send_flags::none);
     zmq::message_t answer;
     // The listener posts to the window: its messages are processed meanwhile.
-    const auto deadline = steady_clock::now() + seconds(1);
-    while (steady_clock::now() < deadline) {
-        if (socket.recv(answer, zmq::recv_flags::dontwait)) {
-            UiDriver::ProcessEvents();
-            return answer.to_string();
-        }
-        UiDriver::ProcessEvents();
-        std::this_thread::sleep_for(milliseconds(1));
+    bool answered = false;
+    UiDriver::ProcessEventsUntil(
+        [&] { return answered || (answered = socket.recv(answer, zmq::recv_flags::dontwait).has_value()); },
+        seconds(1));
+    if (!answered) {
+        return {};
     }
-    return {};
+    UiDriver::ProcessEvents();
+    return answer.to_string();
 }

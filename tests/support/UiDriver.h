@@ -3,6 +3,8 @@
 #include "toolkit/WinDefs.h"
 
 #include <QImage>
+#include <chrono>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -74,6 +76,9 @@ public:
 
     // Runs the pending events.
     static void ProcessEvents();
+    // Runs events until `done` holds or `limit` has passed, for what another
+    // thread hands the window as posted messages. Returns `done()`.
+    static bool ProcessEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
     // A picture of the window as it is drawn now.
     QImage Grab() const;
 

@@ -28,7 +28,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 using namespace DuiLib;
 using nlohmann::json;
@@ -113,16 +112,10 @@ protected:
         WaitUntil([&] { return window->StatusReadsShown() > shown; }, "no status read arrived");
     }
 
-    // Processes the window's events until `done`, at most ten seconds: the
-    // worker's reads arrive as posted messages.
+    // The worker's reads arrive as posted messages.
     void WaitUntil(const std::function<bool()>& done, const char* failure)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            UiDriver::ProcessEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_TRUE(done()) << failure;
+        EXPECT_TRUE(UiDriver::ProcessEventsUntil(done, std::chrono::seconds(10))) << failure;
     }
 
     void AddTrayIcon()
