@@ -50,6 +50,9 @@ VoDiviravEZUduru::VoDiviravEZUduru(KdZmqReceive& receiver)
                   && MainWindowListener::PostToWindow(m_hWnd, message, wParam, std::move(notice));
           },
           m_settings->IsEnglish(), m_settings->IsNormal())
+    , m_statusReader([options = m_client->options()] {
+        return options.AnyRunning({"KdCloudAdapter.exe", "ZuZorodid.exe"});
+    })
     , m_toolTip(kTitle)
 {
 }
@@ -136,12 +139,8 @@ void VoDiviravEZUduru::StartWorker()
 
 void VoDiviravEZUduru::RefreshStatus()
 {
-    const AdapterLinkOptions options = m_client->options();
-    const GatewayStatusReader reader([options] {
-        return options.AnyRunning({"KdCloudAdapter.exe", "ZuZorodid.exe"});
-    });
-    m_worker->Post(
-        kStatusTimer, [reader, backupKnown = m_backupKnown, window = m_hWnd](AdapterClient& client) {
+    m_worker->Post(kStatusTimer,
+        [&reader = m_statusReader, backupKnown = m_backupKnown, window = m_hWnd](AdapterClient& client) {
             DuiLib::PostMessage(window, kStatusReadMessage, 0,
                 std::make_unique<GatewayStatus>(reader.Read(client, backupKnown)));
         });

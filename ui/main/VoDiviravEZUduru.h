@@ -173,6 +173,8 @@ private:
     DeviceInfo m_device;
     ChartData m_chart;
     MemoryTrim m_memoryTrim;
+    // Read on the worker's thread; it outlives the worker.
+    const GatewayStatusReader m_statusReader;
     std::unique_ptr<AdapterWorker> m_worker;
     std::string m_toolTip;
     int m_statusShown = 0;
