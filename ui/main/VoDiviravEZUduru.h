@@ -9,7 +9,7 @@
 #include "ui/framework/DialogSlot.h"
 #include "ui/framework/GatewayStatusReader.h"
 #include "ui/framework/KdFrameBase.h"
-#include "ui/main/AdapterWorker.h"
+#include "ui/framework/AdapterWorker.h"
 #include "ui/main/ChartDashboard.h"
 #include "ui/main/DevicePage.h"
 #include "ui/main/MainWindowListener.h"

@@ -1,4 +1,4 @@
-#include "ui/main/AdapterWorker.h"
+#include "ui/framework/AdapterWorker.h"
 
 #include "link/AdapterClient.h"
 #include "platform/ThreadSignalStack.h"
