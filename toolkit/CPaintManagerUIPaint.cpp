@@ -1,6 +1,7 @@
 #include "toolkit/CControlUI.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/NativeWindow.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -45,8 +46,8 @@ void CPaintManagerUI::SetBackgroundColor(DWORD color)
 
 void CPaintManagerUI::Invalidate()
 {
-    if (QWidget* widget = GetPaintWidget()) {
-        widget->update();
+    if (NativeWindow* window = WindowRegistry::Find(m_hWndPaint)) {
+        window->Invalidate();
     }
 }
 
@@ -55,8 +56,8 @@ void CPaintManagerUI::Invalidate(const RECT& rcItem)
     if (IsRectEmpty(rcItem)) {
         return;
     }
-    if (QWidget* widget = GetPaintWidget()) {
-        widget->update(QRect(rcItem.left, rcItem.top, RectWidth(rcItem), RectHeight(rcItem)));
+    if (NativeWindow* window = WindowRegistry::Find(m_hWndPaint)) {
+        window->Invalidate(QRect(rcItem.left, rcItem.top, RectWidth(rcItem), RectHeight(rcItem)));
     }
 }
 

@@ -366,8 +366,28 @@ void NativeWindow::leaveEvent(QEvent*)
     DeliverInput(WM_MOUSELEAVE, 0, 0);
 }
 
+void NativeWindow::Invalidate()
+{
+    m_invalid = QRegion(rect());
+    update();
+}
+
+void NativeWindow::Invalidate(const QRect& area)
+{
+    m_invalid += area;
+    update(area);
+}
+
+void NativeWindow::PaintInvalidated()
+{
+    if (!m_invalid.isEmpty()) {
+        repaint(m_invalid);
+    }
+}
+
 void NativeWindow::paintEvent(QPaintEvent* event)
 {
+    m_invalid -= event->region();
     QPainter painter(this);
     QRect area = event->rect();
     if (m_paintManager == nullptr) {

@@ -2,6 +2,7 @@
 
 #include "toolkit/WinDefs.h"
 
+#include <QRegion>
 #include <QWidget>
 #include <map>
 
@@ -49,6 +50,15 @@ public:
     void SetModalLoop(QEventLoop* loop) { m_modalLoop = loop; }
     UINT ModalResult() const { return m_modalResult; }
     void SetModalResult(UINT result) { m_modalResult = result; }
+
+    // Marks an area (without one, the whole window) for the next paint. The
+    // area is remembered until it is painted, so that PaintInvalidated can
+    // paint exactly what changed.
+    void Invalidate();
+    void Invalidate(const QRect& area);
+    // Paints, now, what was invalidated and is not painted yet; paints
+    // nothing when nothing was.
+    void PaintInvalidated();
 
     // Marks the window as being destroyed: close requests are ignored.
     void SetDestroying() { m_destroying = true; }
@@ -98,6 +108,7 @@ private:
     QEventLoop* m_modalLoop = nullptr;
     UINT m_modalResult = 0;
     bool m_destroying = false;
+    QRegion m_invalid;
 };
 
 } // namespace DuiLib

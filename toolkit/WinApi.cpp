@@ -415,9 +415,9 @@ BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL)
         return FALSE;
     }
     if (rect == nullptr) {
-        window->update();
+        window->Invalidate();
     } else {
-        window->update(QRect(rect->left, rect->top, RectWidth(*rect), RectHeight(*rect)));
+        window->Invalidate(QRect(rect->left, rect->top, RectWidth(*rect), RectHeight(*rect)));
     }
     return TRUE;
 }
@@ -428,7 +428,7 @@ BOOL UpdateWindow(HWND hWnd)
     if (window == nullptr) {
         return FALSE;
     }
-    window->repaint();
+    window->PaintInvalidated();
     return TRUE;
 }
 

@@ -97,6 +97,8 @@ HWND SetFocus(HWND hWnd);
 HWND GetFocus();
 
 BOOL InvalidateRect(HWND hWnd, const RECT* rect, BOOL erase);
+// Paints what was invalidated, at once; a window with nothing invalidated
+// paints nothing.
 BOOL UpdateWindow(HWND hWnd);
 
 // Window timers: WM_TIMER with `id` every `elapse` ms on the UI thread. A

@@ -11,6 +11,26 @@ using namespace DuiLib;
 
 namespace {
 
+// A label that records the areas it is asked to paint.
+class PaintRecorder final : public CLabelUI {
+public:
+    std::vector<RECT> painted;
+
+    void DoPaint(QPainter& painter, const RECT& rcPaint) override
+    {
+        painted.push_back(rcPaint);
+        CLabelUI::DoPaint(painter, rcPaint);
+    }
+};
+
+class PaintRecorderFactory final : public IDialogBuilderCallback {
+public:
+    CControlUI* CreateControl(LPCTSTR pstrClass) override
+    {
+        return std::string_view(pstrClass) == "Recorder" ? new PaintRecorder : nullptr;
+    }
+};
+
 RECT PosOf(UiDriver& driver, const char* name)
 {
     driver.Manager()->UpdateLayout();
@@ -157,6 +177,37 @@ TEST(LayoutPaintTest, ButtonStateImagesFollowTheMouse)
     static_cast<CButtonUI*>(driver.Find("btn_devinfo"))->SetNormalImage("p.bmp");
     EXPECT_EQ(PixelAt(driver, 75, 75), qRgb(0, 255, 0));
     CPaintManagerUI::SetResourcePath("");
+}
+
+TEST(LayoutPaintTest, UpdateWindowPaintsOnlyWhatWasInvalidated)
+{
+    PaintRecorderFactory factory;
+    TestWindow window(R"(<Window size="200,100">
+      <HorizontalLayout>
+        <Recorder name="left" width="100" />
+        <Recorder name="right" />
+      </HorizontalLayout>
+    </Window>)");
+    window.callback = &factory;
+    UiDriver driver(window.Open(nullptr, 200, 100));
+    driver.ProcessEvents();
+    auto* left = static_cast<PaintRecorder*>(driver.Find("left"));
+    auto* right = static_cast<PaintRecorder*>(driver.Find("right"));
+    left->painted.clear();
+    right->painted.clear();
+
+    // Nothing invalidated: nothing painted, however often it is asked.
+    UpdateWindow(window.GetHWND());
+    UpdateWindow(window.GetHWND());
+    EXPECT_TRUE(left->painted.empty());
+    EXPECT_TRUE(right->painted.empty());
+
+    // A changed text repaints its own label, at once, and not its neighbour.
+    right->SetText("changed");
+    UpdateWindow(window.GetHWND());
+    EXPECT_TRUE(left->painted.empty());
+    ASSERT_EQ(right->painted.size(), 1u);
+    EXPECT_EQ(right->painted[0], (RECT {100, 0, 200, 100}));
 }
 
 } // namespace

@@ -45,12 +45,15 @@ private:
 };
 
 // Sends timer 1 and returns once the worker's read is shown and painted.
+// The wait blocks in the event loop as the program's own loop does: a
+// processEvents with a time limit would poll instead, and its polling would
+// be counted as the window thread's work.
 void RunTick(VoDiviravEZUduru& window)
 {
     const int shown = window.StatusReadsShown();
     SendMessage(window.GetHWND(), WM_TIMER, VoDiviravEZUduru::kStatusTimer, 0);
     while (window.StatusReadsShown() == shown) {
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     UpdateWindow(window.GetHWND());
 }
