@@ -3,29 +3,25 @@
 #include "platform/ThreadSignalStack.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QThread>
-#include <QTimer>
+#include <cerrno>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr qint64 kMaxRequestLength = 64;
-constexpr int kQuitAnswerWaitMs = 1000;
+constexpr size_t kMaxRequestLength = 64;
+// How long a connected newer process may take to send its request.
+constexpr std::chrono::milliseconds kRequestWait {1000};
 
-// The serving thread: an event loop that runs until the thread is told to
-// quit, on an alternate signal stack of its own like every thread of the
-// program.
-QThread* CreateServingThread()
+// Trims blanks (and a carriage return) from both ends.
+std::string Trimmed(const std::string& text)
 {
-    QThread* thread = QThread::create([] {
-        const ThreadSignalStack signalStack;
-        QEventLoop loop;
-        loop.exec();
-    });
-    thread->setObjectName(QStringLiteral("InstanceServer"));
-    return thread;
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 } // namespace
@@ -36,75 +32,115 @@ InstanceServer::InstanceServer(
     , m_name(std::move(name))
     , m_handlers(std::move(handlers))
     , m_quitGrace(quitGrace)
-    , m_thread(CreateServingThread())
-    , m_server(new QLocalServer)
+    , m_stopFd(::eventfd(0, EFD_CLOEXEC))
 {
-    m_server->moveToThread(m_thread.get());
-    connect(m_server, &QLocalServer::newConnection, m_server, [this] { OnConnection(); });
-    m_thread->start();
 }
 
 InstanceServer::~InstanceServer()
 {
-    // A deferred deletion still pending when the loop ends is carried out as
-    // the thread finishes, on the thread.
-    m_server->deleteLater();
-    m_thread->quit();
-    m_thread->wait();
+    if (m_thread.joinable()) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_stopFd, &one, sizeof(one));
+        m_thread.join();
+    }
+    if (m_listener.Valid()) {
+        ::unlink(LocalSocket::PathFor(m_name.toStdString()).c_str());
+    }
+    if (m_stopFd >= 0) {
+        ::close(m_stopFd);
+    }
 }
 
 bool InstanceServer::Listen()
 {
-    bool listening = false;
-    QMetaObject::invokeMethod(
-        m_server,
-        [this, &listening] {
-            // Only the user who runs the program may command it.
-            m_server->setSocketOptions(QLocalServer::UserAccessOption);
-            QLocalServer::removeServer(m_name);
-            listening = m_server->listen(m_name);
-        },
-        Qt::BlockingQueuedConnection);
-    return listening;
-}
-
-void InstanceServer::OnConnection()
-{
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { Answer(*socket); });
+    if (m_thread.joinable()) {
+        return true;
     }
+    m_listener = LocalSocket::Listen(m_name.toStdString());
+    if (!m_listener.Valid() || m_stopFd < 0) {
+        return false;
+    }
+    m_thread = std::thread([this] {
+        const ThreadSignalStack signalStack;
+        Serve();
+    });
+    return true;
 }
 
-void InstanceServer::Answer(QLocalSocket& socket)
+void InstanceServer::Serve()
 {
-    if (!socket.canReadLine()) {
-        if (socket.bytesAvailable() > kMaxRequestLength) {
-            socket.abort();
+    for (;;) {
+        pollfd entries[] = {{m_listener.Fd(), POLLIN, 0}, {m_stopFd, POLLIN, 0}};
+        if (::poll(entries, 2, -1) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return;
         }
-        return;
+        if (entries[1].revents != 0) {
+            return;
+        }
+        const LocalSocket connection = m_listener.Accept();
+        if (!connection.Valid() || !connection.PeerIsSameUser()) {
+            continue;
+        }
+        if (Answer(connection)) {
+            // The window thread ends the process when it is free; when it is
+            // stuck, this thread does after the grace period.
+            if (!WaitForStop(m_quitGrace)) {
+                Quit();
+            }
+            return;
+        }
     }
-    const QByteArray request = socket.readLine(kMaxRequestLength).trimmed();
-    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+}
+
+bool InstanceServer::Answer(const LocalSocket& connection)
+{
+    int error = 0;
+    const std::optional<std::string> line = connection.ReadLine(kMaxRequestLength, kRequestWait, error);
+    if (!line) {
+        return false;
+    }
+    const std::string request = Trimmed(*line);
+    const std::string pid = std::to_string(QCoreApplication::applicationPid());
     if (request == "raise") {
-        socket.write("ok\n");
+        // Posted before the answer, so that the raise is waiting for the
+        // window thread by the time the newer process reads it.
         PostToWindowThread(m_handlers.raise);
+        connection.Write("ok\n");
     } else if (request == "pid") {
-        socket.write("ok " + pid + "\n");
+        connection.Write("ok " + pid + "\n");
     } else if (request == "quit") {
-        socket.write("ok " + pid + "\n");
-        socket.flush();
-        socket.waitForBytesWritten(kQuitAnswerWaitMs);
-        // The window thread ends the process when it is free; when it is
-        // stuck, this thread does after the grace period.
+        // Answered before the end is posted: the newer process must read
+        // the answer before this one is gone.
+        connection.Write("ok " + pid + "\n");
         PostToWindowThread([this] { Quit(); });
-        QTimer::singleShot(m_quitGrace, m_server, [this] { Quit(); });
-        return;
+        return true;
     } else {
-        socket.write("error\n");
+        connection.Write("error\n");
     }
-    socket.flush();
-    socket.disconnectFromServer();
+    return false;
+}
+
+bool InstanceServer::WaitForStop(std::chrono::milliseconds timeout) const
+{
+    pollfd entry {m_stopFd, POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready == 0 || errno != EINTR) {
+            return false;
+        }
+    }
 }
 
 void InstanceServer::PostToWindowThread(std::function<void()> work)

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "app/LocalSocket.h"
+
 #include <QObject>
 #include <QString>
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <memory>
-
-class QLocalServer;
-class QLocalSocket;
-class QThread;
+#include <thread>
 
 // What a running instance does for a newer one: it listens on a local socket
 // named after its main window title, so that a newer process can find it,
@@ -23,6 +21,7 @@ class QThread;
 // posted to the thread that created the server (the window thread). A quit
 // that the window thread has not begun within the grace period is carried
 // out on the serving thread, so that a blocked instance still gives way.
+// Only processes of the same user are answered.
 class InstanceServer final : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +37,7 @@ public:
 
     static constexpr std::chrono::milliseconds kQuitGrace {500};
 
-    // Starts the serving thread; nothing is served before Listen.
+    // Nothing is served before Listen.
     InstanceServer(QString name, Handlers handlers, std::chrono::milliseconds quitGrace = kQuitGrace,
         QObject* parent = nullptr);
     // Stops serving and waits for the serving thread to end. Requests posted
@@ -47,14 +46,17 @@ public:
 
     // Starts listening, replacing a socket left behind by a process that
     // ended without closing it. Call it on the thread that created the
-    // server, and only while holding the instance lock. Returns false when
-    // the socket cannot be created.
+    // server, and only while holding the instance lock; it starts the
+    // serving thread. Returns false when the socket cannot be created.
     bool Listen();
 
 private:
     // These run on the serving thread.
-    void OnConnection();
-    void Answer(QLocalSocket& socket);
+    void Serve();
+    // Answers one connection; returns true when it asked the instance to end.
+    bool Answer(const LocalSocket& connection);
+    // Waits for the stop signal; returns true when it came within `timeout`.
+    bool WaitForStop(std::chrono::milliseconds timeout) const;
     void PostToWindowThread(std::function<void()> work);
 
     // Calls the quit handler unless it was called already.
@@ -64,7 +66,8 @@ private:
     Handlers m_handlers;
     std::chrono::milliseconds m_quitGrace;
     std::atomic<bool> m_quitting {false};
-    std::unique_ptr<QThread> m_thread;
-    // Lives on the serving thread; deleted there.
-    QLocalServer* m_server;
+    LocalSocket m_listener;
+    // Written once to end the serving thread.
+    int m_stopFd = -1;
+    std::thread m_thread;
 };

@@ -1,6 +1,8 @@
 #include "app/RunningInstance.h"
 
-#include <QLocalSocket>
+#include "app/LocalSocket.h"
+
+#include <charconv>
 
 RunningInstance::RunningInstance(QString name, int timeoutMs)
     : m_name(std::move(name))
@@ -8,34 +10,23 @@ RunningInstance::RunningInstance(QString name, int timeoutMs)
 {
 }
 
-std::optional<QByteArray> RunningInstance::Ask(const QByteArray& request, unsigned* error) const
+std::optional<std::string> RunningInstance::Ask(const std::string& request, unsigned* error) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(m_timeoutMs)) {
-        if (error) {
-            *error = static_cast<unsigned>(socket.error()) + 1;
+    const std::chrono::milliseconds timeout(m_timeoutMs);
+    int reason = 0;
+    const LocalSocket socket = LocalSocket::Connect(m_name.toStdString(), timeout, reason);
+    std::optional<std::string> answer;
+    if (socket.Valid() && socket.Write(request + "\n")) {
+        answer = socket.ReadLine(64, timeout, reason);
+    }
+    if (!answer || answer->rfind("ok", 0) != 0) {
+        if (error != nullptr) {
+            *error = reason != 0 ? static_cast<unsigned>(reason) : 1;
         }
         return std::nullopt;
     }
-    socket.write(request + "\n");
-    socket.flush();
-    while (!socket.canReadLine()) {
-        if (!socket.waitForReadyRead(m_timeoutMs)) {
-            if (error) {
-                *error = static_cast<unsigned>(socket.error()) + 1;
-            }
-            return std::nullopt;
-        }
-    }
-    const QByteArray answer = socket.readLine(64).trimmed();
-    if (!answer.startsWith("ok")) {
-        if (error) {
-            *error = 1;
-        }
-        return std::nullopt;
-    }
-    return answer.mid(2).trimmed();
+    const size_t first = answer->find_first_not_of(' ', 2);
+    return first == std::string::npos ? std::string() : answer->substr(first);
 }
 
 std::optional<int64_t> RunningInstance::Find() const
@@ -44,9 +35,12 @@ std::optional<int64_t> RunningInstance::Find() const
     if (!answer) {
         return std::nullopt;
     }
-    bool ok = false;
-    const qlonglong pid = answer->toLongLong(&ok);
-    return ok ? std::optional<int64_t>(pid) : std::nullopt;
+    int64_t pid = 0;
+    const auto [end, failure] = std::from_chars(answer->data(), answer->data() + answer->size(), pid);
+    if (failure != std::errc() || end != answer->data() + answer->size()) {
+        return std::nullopt;
+    }
+    return pid;
 }
 
 bool RunningInstance::Raise() const

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The client side of InstanceServer: how a starting process finds the
 // instance that already runs and asks it to come forward or to end.
@@ -23,7 +24,7 @@ public:
     unsigned Terminate() const;
 
 private:
-    std::optional<QByteArray> Ask(const QByteArray& request, unsigned* error = nullptr) const;
+    std::optional<std::string> Ask(const std::string& request, unsigned* error = nullptr) const;
 
     QString m_name;
     int m_timeoutMs;

@@ -9,6 +9,7 @@ if(DADOVIZUD_BUILD_UI)
   find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network)
   find_package(pugixml REQUIRED)
   pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+  pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
   pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 endif()
 

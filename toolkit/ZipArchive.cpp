@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <zip.h>
+#include <minizip/unzip.h>
 
 namespace DuiLib {
 
@@ -10,7 +10,9 @@ namespace {
 
 // Skin entries are XML files and images; anything larger is not a skin and
 // is refused rather than inflated into memory.
-constexpr zip_uint64_t kMaxEntrySize = 64ull * 1024 * 1024;
+constexpr uint64_t kMaxEntrySize = 64ull * 1024 * 1024;
+// Entry paths longer than this are cut, and so found by no name.
+constexpr size_t kMaxNameLength = 1024;
 
 std::string Normalized(std::string_view name)
 {
@@ -31,27 +33,32 @@ std::string Folded(std::string text)
 
 ZipArchive::ZipArchive(const std::string& path)
 {
-    int error = 0;
-    m_archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    m_archive = unzOpen64(path.c_str());
     if (m_archive == nullptr) {
         return;
     }
-    zip_int64_t count = zip_get_num_entries(m_archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const char* name = zip_get_name(m_archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        if (name == nullptr) {
+    for (int status = unzGoToFirstFile(m_archive); status == UNZ_OK; status = unzGoToNextFile(m_archive)) {
+        unz_file_info64 info {};
+        std::string name(kMaxNameLength, '\0');
+        unz64_file_pos position {};
+        if (unzGetCurrentFileInfo64(m_archive, &info, name.data(), kMaxNameLength, nullptr, 0, nullptr, 0)
+                != UNZ_OK
+            || unzGetFilePos64(m_archive, &position) != UNZ_OK) {
             continue;
         }
+        name.resize(std::min<size_t>(info.size_filename, kMaxNameLength - 1));
+        const auto index = static_cast<long long>(m_entries.size());
+        m_entries.push_back({position.pos_in_zip_directory, position.num_of_file, info.uncompressed_size});
         std::string normalized = Normalized(name);
-        m_exact.emplace(normalized, i);
-        m_folded.emplace(Folded(normalized), i);
+        m_exact.emplace(normalized, index);
+        m_folded.emplace(Folded(normalized), index);
     }
 }
 
 ZipArchive::~ZipArchive()
 {
     if (m_archive != nullptr) {
-        zip_discard(m_archive);
+        unzClose(m_archive);
     }
 }
 
@@ -80,27 +87,25 @@ std::optional<QByteArray> ZipArchive::Read(std::string_view name)
         return it->second;
     }
 
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(m_archive, static_cast<zip_uint64_t>(*index), 0, &stat) != 0
-        || (stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > kMaxEntrySize) {
+    const Entry& entry = m_entries[static_cast<size_t>(*index)];
+    const unz64_file_pos position {entry.directoryOffset, entry.fileNumber};
+    if (entry.size > kMaxEntrySize || unzGoToFilePos64(m_archive, &position) != UNZ_OK
+        || unzOpenCurrentFile(m_archive) != UNZ_OK) {
         return std::nullopt;
     }
-    zip_file_t* file = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(*index), 0);
-    if (file == nullptr) {
-        return std::nullopt;
-    }
-    QByteArray data(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-    zip_int64_t total = 0;
-    while (total < static_cast<zip_int64_t>(stat.size)) {
-        zip_int64_t got = zip_fread(file, data.data() + total, stat.size - static_cast<zip_uint64_t>(total));
+    QByteArray data(static_cast<qsizetype>(entry.size), Qt::Uninitialized);
+    uint64_t total = 0;
+    while (total < entry.size) {
+        const auto chunk = static_cast<unsigned>(std::min<uint64_t>(entry.size - total, 1u << 20));
+        const int got = unzReadCurrentFile(m_archive, data.data() + total, chunk);
         if (got <= 0) {
             break;
         }
-        total += got;
+        total += static_cast<uint64_t>(got);
     }
-    zip_fclose(file);
-    if (total != static_cast<zip_int64_t>(stat.size)) {
+    // Closing checks the entry's checksum once all of it was read.
+    const bool intact = unzCloseCurrentFile(m_archive) == UNZ_OK;
+    if (!intact || total != entry.size) {
         return std::nullopt;
     }
     m_cache.emplace(*index, data);

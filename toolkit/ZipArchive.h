@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-struct zip;
+#include <vector>
 
 namespace DuiLib {
 
@@ -33,7 +33,16 @@ public:
 private:
     std::optional<long long> Find(std::string_view name) const;
 
-    zip* m_archive = nullptr;
+    // Where the zip library finds an entry, and its unpacked size.
+    struct Entry {
+        uint64_t directoryOffset;
+        uint64_t fileNumber;
+        uint64_t size;
+    };
+
+    // The zip library's open archive.
+    void* m_archive = nullptr;
+    std::vector<Entry> m_entries;
     std::unordered_map<std::string, long long> m_exact;
     std::unordered_map<std::string, long long> m_folded;
     std::unordered_map<long long, QByteArray> m_cache;

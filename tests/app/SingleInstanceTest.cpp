@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "app/InstanceServer.h"
+#include "app/LocalSocket.h"
 
 #include <QCoreApplication>
 #include <QLocalSocket>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -228,4 +230,46 @@ TEST(InstanceServer, AnswersEachRequestOnItsOwnLineAndRefusesOthers)
     }
     ServedInstance::RunPosted();
     EXPECT_EQ(served.raised, 1);
+}
+
+// A request longer than any the server knows is dropped with its
+// connection; the server goes on answering others.
+TEST(InstanceServer, DropsAnOverlongRequestAndGoesOnServing)
+{
+    ServedInstance served(UniqueName());
+    int error = 0;
+    {
+        const LocalSocket socket = LocalSocket::Connect(UniqueName().toStdString(), 2s, error);
+        ASSERT_TRUE(socket.Valid()) << error;
+        ASSERT_TRUE(socket.Write(std::string(4096, 'p') + "\n"));
+        EXPECT_FALSE(socket.ReadLine(64, 2s, error));
+    }
+    EXPECT_TRUE(RunningInstance(UniqueName()).Find());
+}
+
+// Another user may not command the instance: a process of another user gets
+// no answer, whatever the file permissions let it do.
+TEST(InstanceServer, AnswersNoOtherUser)
+{
+    if (::getuid() != 0) {
+        GTEST_SKIP() << "switching users needs root";
+    }
+    ServedInstance served(UniqueName());
+    const std::string name = UniqueName().toStdString();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // 65534 is the unprivileged "nobody".
+        if (::setuid(65534) != 0) {
+            ::_exit(2);
+        }
+        int error = 0;
+        const LocalSocket socket = LocalSocket::Connect(name, 1s, error);
+        const bool answered = socket.Valid() && socket.Write("pid\n") && socket.ReadLine(64, 1s, error);
+        ::_exit(answered ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the other user was answered";
+    EXPECT_TRUE(RunningInstance(UniqueName()).Find());
 }

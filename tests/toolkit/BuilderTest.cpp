@@ -204,6 +204,28 @@ TEST(BuilderTest, AMissingOrCorruptZipGivesNothing)
     CPaintManagerUI::SetResourceZip("broken.zip", true);
     EXPECT_EQ(Build("skin_a.xml"), nullptr);
     EXPECT_TRUE(CPaintManagerUI().GetImage("image.png").isNull());
+
+    // An archive whose directory is whole but whose entry data is damaged:
+    // the entry is refused instead of building from the damaged bytes.
+    const QByteArray skin
+        = "<Window size=\"10,10\"><Label name=\"z\" text=\"" + QByteArray(400, 'x') + "\" /></Window>";
+    folder.WriteZip("damaged.zip", {{"skin_a.xml", skin}});
+    QFile file(QString::fromStdString(folder.Path("damaged.zip")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    // The first entry's data follows its 30-byte local header, name and extra field.
+    const int nameLength = static_cast<unsigned char>(bytes[26]) | static_cast<unsigned char>(bytes[27]) << 8;
+    const int extraLength
+        = static_cast<unsigned char>(bytes[28]) | static_cast<unsigned char>(bytes[29]) << 8;
+    const int data = 30 + nameLength + extraLength;
+    for (int i = data + 2; i < data + 6; ++i) {
+        bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+    }
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    CPaintManagerUI::SetResourceZip("damaged.zip", true);
+    EXPECT_EQ(Build("skin_a.xml"), nullptr);
 }
 
 TEST(BuilderTest, LooseFilesComeFromTheResourceFolder)
