@@ -273,7 +273,7 @@ const OperationCase kCases[] = {
     {"PANACCOUNTINFO", "CLIENT_REQ_PANACCOUNTINFO", Needs::AdapterAndCnc, true, R"({"uuid":""})",
         R"({"ID":"ADAPTER_REP_PANACCOUNTINFO","total":100,"usage":5})",
         [](AdapterClient& c) {
-            int total = -1, usage = -1;
+            int64_t total = -1, usage = -1;
             const bool ok = c.CLIENT_REQ_PANACCOUNTINFO(total, usage);
             return Show(ok, total, usage);
         },
