@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/AdapterClient.h"
 #include "toolkit/WinApi.h"
 #include "ui/drive/KdDrivePage.h"
 #include "ui/framework/AdapterWorker.h"
