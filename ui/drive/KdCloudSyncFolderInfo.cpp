@@ -51,13 +51,12 @@ void KdCloudSyncFolderInfo::InitWindow()
         m_pathEdit->SetText(m_folder.workTree);
         m_pathEdit->SetReadOnly(true);
     }
+    // The English texts take two lines; the skin's padding keeps them below
+    // the key's name.
     if (m_settings->IsEnglish() && m_settings->IsPanel()) {
-        // The English texts take two lines.
-        const RECT padding = m_settings->Model() == "PX20" ? RECT {5, 12, 5, 0} : RECT {5, 9, 5, 0};
         for (CButtonUI* button : {m_modify, m_delete}) {
             if (button != nullptr) {
                 button->SetMultiLine(true);
-                button->SetTextPadding(padding);
             }
         }
     }

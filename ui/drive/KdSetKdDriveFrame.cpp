@@ -32,12 +32,11 @@ void KdSetKdDriveFrame::InitWindow()
 
     bool enabled = false;
     m_enabled = m_client->CLIENT_REQ_PANSTATE(enabled, m_type) && enabled;
+    // The English texts take two lines; the skin's padding keeps them below
+    // the key's name.
     if (m_settings->IsEnglish()) {
-        // The English texts take two lines.
-        const RECT padding = m_settings->Model() == "PX20" ? RECT {5, 12, 5, 0} : RECT {10, 8, 10, 0};
         for (CButtonUI* button : {m_enable, m_pause}) {
             if (button != nullptr) {
-                button->SetTextPadding(padding);
                 button->SetMultiLine(true);
             }
         }
