@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/SyncFolder.h"
+#include "toolkit/WinDefs.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@ class AdapterClient;
 // kMessage; the windows' own actions run it on the window thread.
 struct DriveRead {
     // Posted to a drive window with a DriveRead payload.
-    static constexpr unsigned kMessage = 0x0400 + 140; // WM_USER + 140
+    static constexpr DuiLib::UINT kMessage = DuiLib::WM_USER + 140;
 
     bool usageRead = false;
     int64_t total = 0;

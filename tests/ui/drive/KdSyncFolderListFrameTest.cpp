@@ -114,6 +114,9 @@ TEST_F(FolderListTest, SetupSyncNeedsASelectedFolderOfThePage)
     ListFolders(3);
     UiDriver ui = OpenList();
     EXPECT_FALSE(ui.IsEnabled("Btn_SetSync")) << "nothing selected";
+    ui.KeyPress(VK_DOWN);
+    EXPECT_EQ(ui.CurSel("List_folder"), 0);
+    EXPECT_TRUE(ui.IsEnabled("Btn_SetSync")) << "the arrow keys move the selection";
     SelectRow(5);
     EXPECT_FALSE(ui.IsEnabled("Btn_SetSync")) << "an empty row";
     SelectRow(2);
