@@ -4,6 +4,7 @@
 #include "link/AdapterRequestChannel.h"
 #include "link/FastCodeResult.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -165,8 +166,9 @@ public:
     // Switches the drive ("open" or "close") of a type ("Cloud"). Returns the
     // reply's "result"; driveState() becomes `type` on a matching reply.
     bool CLIENT_REQ_PANENABLE(const std::string& operate, const std::string& type);
-    // Fills the drive account's total and usage.
-    bool CLIENT_REQ_PANACCOUNTINFO(int& total, int& usage);
+    // Fills the drive account's total and usage, in bytes; accounts of 2 GB
+    // and more do not fit 32 bits.
+    bool CLIENT_REQ_PANACCOUNTINFO(int64_t& total, int64_t& usage);
     // Returns the reply's "result".
     bool CLIENT_REQ_SYNCNOW();
     // Returns true when the reply's "result" is 0.

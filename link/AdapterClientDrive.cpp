@@ -27,12 +27,12 @@ bool AdapterClient::CLIENT_REQ_PANENABLE(const std::string& operate, const std::
     return result;
 }
 
-bool AdapterClient::CLIENT_REQ_PANACCOUNTINFO(int& total, int& usage)
+bool AdapterClient::CLIENT_REQ_PANACCOUNTINFO(int64_t& total, int64_t& usage)
 {
     return Request(Needs::AdapterAndCnc, "CLIENT_REQ_PANACCOUNTINFO", {{"uuid", m_uuid}}, Stamped::Yes,
         "ADAPTER_REP_PANACCOUNTINFO", [&](json& reply, const std::string&) {
-            total = ToInt32(reply["total"]);
-            usage = ToInt32(reply["usage"]);
+            total = ToInt64(reply["total"]);
+            usage = ToInt64(reply["usage"]);
         });
 }
 

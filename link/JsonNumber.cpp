@@ -59,3 +59,27 @@ int ToInt32(const json& value)
     throw json::out_of_range::create(
         406, "number " + value.dump() + " does not fit a 32-bit integer", &value);
 }
+
+int64_t ToInt64(const json& value)
+{
+    if (!IsIntegralNumber(value)) {
+        const std::string found = value.is_number() ? "a number with a fraction" : value.type_name();
+        throw json::type_error::create(302, "type must be an integral number, but is " + found, &value);
+    }
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<json::number_unsigned_t>();
+        if (number <= static_cast<json::number_unsigned_t>(std::numeric_limits<int64_t>::max())) {
+            return static_cast<int64_t>(number);
+        }
+    } else if (value.is_number_integer()) {
+        return value.get<json::number_integer_t>();
+    } else {
+        // 2^63 is exact as a double; anything below it converts safely.
+        const double number = value.get<double>();
+        if (number >= -9223372036854775808.0 && number < 9223372036854775808.0) {
+            return static_cast<int64_t>(number);
+        }
+    }
+    throw json::out_of_range::create(
+        406, "number " + value.dump() + " does not fit a 64-bit integer", &value);
+}

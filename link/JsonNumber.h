@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 
@@ -17,3 +18,8 @@ bool IsIntegralNumber(const nlohmann::json& value);
 // Returns the value when it is a JSON integer (not a floating number) that
 // fits in 32 bits, else nothing.
 std::optional<int> IntegerInt32(const nlohmann::json& value);
+
+// Returns a JSON number with an integral value as a 64-bit integer, for
+// figures such as byte counts that pass 2^31. Throws as ToInt32 does when the
+// value is not an integral number or does not fit.
+int64_t ToInt64(const nlohmann::json& value);

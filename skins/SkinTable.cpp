@@ -3,12 +3,15 @@
 #include "ui/account/DataManagePageSkin.h"
 #include "ui/account/KdCloudDataManageFrameSkin.h"
 #include "ui/charts/KdDataAnalyzeFrameSkin.h"
+#include "ui/drive/DrivePageSkin.h"
+#include "ui/drive/KdSetKdDriveFrameSkin.h"
+#include "ui/drive/KdSyncFolderListFrameSkin.h"
+#include "ui/drive/SyncFolderDialogSkin.h"
 #include "ui/framework/DashboardControlsSkin.h"
 #include "ui/framework/ModelProfile.h"
 #include "ui/framework/SkinElements.h"
 #include "ui/framework/SoftKeyPad.h"
 #include "ui/main/AnalyzePageSkin.h"
-#include "ui/main/DrivePageSkin.h"
 #include "ui/main/KdAdFrameSkin.h"
 #include "ui/main/RemotePageSkin.h"
 #include "ui/main/RepairPageSkin.h"
@@ -159,6 +162,26 @@ Names AnalysisWindowNames()
         LabRun, LabIdle, LabEstop, LabOff, LabReserve, AnalysisWindow::LabBottom, AnalysisWindow::BtnClose};
 }
 
+Names FolderListNames()
+{
+    using namespace FolderListDialog;
+    return Join({{TxtKdDrive, TxtTotal, TxtUsed, ListFolder, TxtIndex, TxtCount, ListMessage, BtnSetKdDrive,
+                     BtnSyncNow, BtnAddSync, BtnUp, BtnDown, BtnSetSync, BtnBack, LabResult},
+        Lines(7, {FileItem, CloudName, LocalName, State, Operate}), Lines(3, {LogItem, LogTip, LogMsg})});
+}
+
+Names NewFolderNames()
+{
+    using namespace NewFolderDialog;
+    return {EditPath, EditFName, BtnChoose, BtnOk, BtnCancel};
+}
+
+Names FolderInfoNames()
+{
+    using namespace FolderInfoDialog;
+    return {TxtFName, TxtOwnName, TxtSize, TxtStatus, TxtError, BtnReturn, BtnCheck};
+}
+
 std::vector<SkinWindow> BuildTable()
 {
     const Names ad = {AdPopup::BtnClose, AdPopup::TextMessage, AdPopup::BtnCheck};
@@ -198,6 +221,27 @@ std::vector<SkinWindow> BuildTable()
             {LockDialog::BtnCancel, LockDialog::LabelTip, LockDialog::BtnLock, LockDialog::BtnUnlock}, {}},
         {"KdCloudSysFabrioFrame", SkinFace::Panel, "systemip", SkinVariants::PanelOnly, nullptr,
             {InputDialog::BtnOk, InputDialog::BtnCancel, InputDialog::LabTip, InputDialog::EditIp}, {}},
+        {"KdSyncFolderListFrame", SkinFace::Panel, "kddrive", SkinVariants::PanelOnly, nullptr,
+            FolderListNames(), {}},
+        {"KdSetKdDriveFrame", SkinFace::Panel, "setKdDrive", SkinVariants::PanelOnly, nullptr,
+            {SetDriveDialog::LabCloud, SetDriveDialog::LabTip, SetDriveDialog::BtnEnable,
+                SetDriveDialog::BtnPause, SetDriveDialog::BtnCancel},
+            {}},
+        {"KdCloudNewSyncFolder", SkinFace::Desktop, "newfolder", SkinVariants::All, nullptr, NewFolderNames(),
+            {}},
+        {"KdCloudNewSyncFolder", SkinFace::Panel, "newfolder", SkinVariants::All, nullptr,
+            Join({NewFolderNames(), {NewFolderDialog::LabWarn}}), {}},
+        {"KdCloudSyncFolderInfo", SkinFace::Desktop, "folderinfo", SkinVariants::All, nullptr,
+            Join({FolderInfoNames(), {FolderInfoDialog::TxtFPath}}), {}},
+        {"KdCloudSyncFolderInfo", SkinFace::Panel, "folderinfo", SkinVariants::All, nullptr,
+            Join({FolderInfoNames(),
+                {FolderInfoDialog::EditFPath, FolderInfoDialog::LabWarn, FolderInfoDialog::BtnModify,
+                    FolderInfoDialog::BtnRelease, FolderInfoDialog::BtnDelete}}),
+            {}},
+        {"KdCloudModifySyncPath", SkinFace::Any, "modifypath", SkinVariants::LanguageOnly, nullptr,
+            {ModifyPathDialog::EditPath, ModifyPathDialog::TxtFName, ModifyPathDialog::BtnChoose,
+                ModifyPathDialog::BtnOk, ModifyPathDialog::BtnCancel},
+            {}},
         {"KdDataAnalyzeFrame", SkinFace::Any, "analychart", SkinVariants::LanguageOnly, nullptr,
             AnalysisWindowNames(), DashboardElements()},
     };

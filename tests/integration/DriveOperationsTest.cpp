@@ -1,12 +1,30 @@
 #include "LinkAgainstSim.h"
 #include "link/SyncFolderList.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <set>
 
 class DriveOperationsTest : public LinkAgainstSim {
 protected:
-    void SetUp() override { StartSim({"--corvane", "--no-push"}); }
+    // The stand-in syncs only local folders that exist: its drive D holds
+    // the folders the tests add.
+    void SetUp() override
+    {
+        std::filesystem::create_directories(driveD / "Programs2");
+        std::filesystem::create_directories(driveD / "Programs3");
+        setenv("DADOVIZUD_DRIVE_D", driveD.c_str(), 1);
+        StartSim({"--corvane", "--no-push"});
+    }
+
+    void TearDown() override
+    {
+        unsetenv("DADOVIZUD_DRIVE_D");
+        std::filesystem::remove_all(driveD);
+    }
+
+    const std::filesystem::path driveD = std::filesystem::temp_directory_path() / "drive-operations-d";
 
     const SyncFolder* Named(SyncFolderList& list, const std::string& name)
     {
@@ -28,7 +46,7 @@ TEST_F(DriveOperationsTest, DriveSwitchAccountAndState)
     EXPECT_EQ(type, "Cloud");
     EXPECT_EQ(client->driveState(), "Cloud");
 
-    int total = 0, usage = 0;
+    int64_t total = 0, usage = 0;
     ASSERT_TRUE(client->CLIENT_REQ_PANACCOUNTINFO(total, usage));
     EXPECT_GT(total, usage);
     EXPECT_GT(usage, 0);
@@ -81,10 +99,15 @@ TEST_F(DriveOperationsTest, FolderListAndFolderOperations)
     EXPECT_FALSE(client->CLIENT_REQ_MODIFYSYNCPATH("no-such-id", "D:\\x", error));
     EXPECT_EQ(error, "folder not found");
 
+    EXPECT_FALSE(client->CLIENT_REQ_MODIFYSYNCPATH(id, "D:\\Missing", error));
+    EXPECT_EQ(error, "local folder does not exist");
+
     EXPECT_TRUE(client->CLIENT_REQ_UNSYNCSINGLE(id));
-    EXPECT_EQ(Named(list, "Programs2")->syncState, 0);
-    EXPECT_TRUE(client->CLIENT_REQ_PANDELETE(id));
-    EXPECT_EQ(Named(list, "Programs2"), nullptr);
+    EXPECT_EQ(Named(list, "Programs2"), nullptr) << "a released folder leaves the list";
     EXPECT_EQ(list.folders().size(), count);
     EXPECT_FALSE(client->CLIENT_REQ_PANDELETE(id));
+    const std::string other = list.folders().front().repoId;
+    EXPECT_TRUE(client->CLIENT_REQ_PANDELETE(other));
+    list.Refresh(*client);
+    EXPECT_EQ(list.folders().size(), count - 1);
 }

@@ -20,6 +20,10 @@ std::string Part(int value)
 {
     return std::to_string(value);
 }
+std::string Part(int64_t value)
+{
+    return std::to_string(value);
+}
 std::string Part(const std::string& value)
 {
     return value;
@@ -271,13 +275,13 @@ const OperationCase kCases[] = {
         },
         "true|Cloud", "false|"},
     {"PANACCOUNTINFO", "CLIENT_REQ_PANACCOUNTINFO", Needs::AdapterAndCnc, true, R"({"uuid":""})",
-        R"({"ID":"ADAPTER_REP_PANACCOUNTINFO","total":100,"usage":5})",
+        R"({"ID":"ADAPTER_REP_PANACCOUNTINFO","total":5000000000,"usage":5})",
         [](AdapterClient& c) {
-            int total = -1, usage = -1;
+            int64_t total = -1, usage = -1;
             const bool ok = c.CLIENT_REQ_PANACCOUNTINFO(total, usage);
             return Show(ok, total, usage);
         },
-        "true|100|5", "false|-1|-1"},
+        "true|5000000000|5", "false|-1|-1"},
     {"SYNCNOW", "CLIENT_REQ_SYNCNOW", Needs::AdapterAndCnc, true, R"({"uuid":""})",
         R"({"ID":"ADAPTER_REP_SYNCNOW","result":true})",
         [](AdapterClient& c) { return Show(c.CLIENT_REQ_SYNCNOW()); }, "true", "false"},

@@ -79,6 +79,8 @@ TEST(ModelProfile, HoldsEveryModelOfModelsJsonWithItsValues)
         EXPECT_EQ(profile.dialogs.panel, Dialog(model, "panel"));
         EXPECT_EQ(profile.dialogs.entry, Dialog(model, "entry"));
         EXPECT_EQ(profile.dialogs.popup, Dialog(model, "popup"));
+        EXPECT_EQ(profile.dialogs.drive, Dialog(model, "drive"));
+        EXPECT_EQ(profile.dialogs.modifypath, Dialog(model, "modifypath"));
         EXPECT_EQ(profile.popupCentred, Flag(model, "popup_centred"));
         // The default row is the one every unknown model name gets.
         EXPECT_EQ(&ModelProfile::For("no such model") == &profile, Flag(model, "default"));
@@ -99,6 +101,11 @@ TEST(ModelProfile, DialogsHaveTheSizeOfTheSkinsTheyLoad)
         {"systemlang", SkinVariants::PanelOnly, true, &ModelDialogs::entry},
         {"systemlock", SkinVariants::PanelOnly, true, &ModelDialogs::entry},
         {"ad", SkinVariants::ModelOnly, false, &ModelDialogs::popup},
+        {"kddrive", SkinVariants::PanelOnly, true, &ModelDialogs::drive},
+        {"setKdDrive", SkinVariants::PanelOnly, true, &ModelDialogs::drive},
+        {"newfolder", SkinVariants::All, false, &ModelDialogs::drive},
+        {"folderinfo", SkinVariants::All, false, &ModelDialogs::drive},
+        {"modifypath", SkinVariants::LanguageOnly, false, &ModelDialogs::modifypath},
     };
     const SkinArchive archive(BuiltSkinArchivePath());
     for (const ModelProfile& profile : ModelProfile::All()) {

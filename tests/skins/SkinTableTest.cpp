@@ -22,6 +22,17 @@ TEST(SkinTable, ExpandsRowsIntoTheFilesTheirWindowsLoad)
         {"KdDeviceDisk", SkinFace::Desktop, {"skin_kddrive.xml", "skin_kddrive_en.xml"}},
         {"KdAdFrame", SkinFace::Desktop, {"skin_ad.xml"}},
         {"KdAdFrame", SkinFace::Panel, {"skin_ad_px10.xml", "skin_ad_px20.xml"}},
+        {"KdSyncFolderListFrame", SkinFace::Panel,
+            {"skin_kddrive_px10.xml", "skin_kddrive_px10_en.xml", "skin_kddrive_px20.xml",
+                "skin_kddrive_px20_en.xml"}},
+        {"KdSetKdDriveFrame", SkinFace::Panel,
+            {"skin_setKdDrive_px10.xml", "skin_setKdDrive_px10_en.xml", "skin_setKdDrive_px20.xml",
+                "skin_setKdDrive_px20_en.xml"}},
+        {"KdCloudNewSyncFolder", SkinFace::Desktop, {"skin_newfolder.xml", "skin_newfolder_en.xml"}},
+        {"KdCloudSyncFolderInfo", SkinFace::Panel,
+            {"skin_folderinfo_px10.xml", "skin_folderinfo_px10_en.xml", "skin_folderinfo_px20.xml",
+                "skin_folderinfo_px20_en.xml"}},
+        {"KdCloudModifySyncPath", SkinFace::Desktop, {"skin_modifypath.xml", "skin_modifypath_en.xml"}},
     };
     for (const Case& c : cases) {
         const SkinWindow* window = SkinTable::Find(c.windowClass, c.face);

@@ -1,15 +1,18 @@
 #include "tools/adapter-sim/SyncFolderStore.h"
 
+#include "platform/DriveMap.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 namespace {
 
 constexpr size_t kLogCapacity = 50;
 
-std::string SizeText(int32_t bytes)
+std::string SizeText(int64_t bytes)
 {
     char text[32];
     if (bytes >= 1000000) {
@@ -35,9 +38,18 @@ bool LooksAbsolute(const std::string& path)
     return driveLetter || path.front() == '/';
 }
 
+// A local folder of this machine: drive paths through the drive map.
+bool LocalFolderExists(const std::string& path)
+{
+    const bool drivePath = path.size() >= 2 && path[1] == ':';
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(drivePath ? MapDrivePath(path) : path, error);
+}
+
 } // namespace
 
 SyncFolderStore::SyncFolderStore(TimePoint start)
+    : folderExists_(LocalFolderExists)
 {
     static const char* const kNames[] = {"NC程序", "Part-A 程序", "刀具表", "Macros", "加工日志", "Fixtures",
         "客户图纸", "Probe cycles", "参数备份", "Old programs", "PLC", "培训资料", "Setup sheets", "五轴程序",
@@ -132,6 +144,7 @@ void SyncFolderStore::Advance(TimePoint now)
                 } else {
                     folder.state = Done;
                     folder.error.clear();
+                    folder.bytes += kSyncGrowthBytes;
                     Log("Synchronised " + folder.name, folder.since);
                 }
             }
@@ -208,6 +221,9 @@ std::string SyncFolderStore::AddFolder(const std::string& name, const std::strin
     if (path.empty()) {
         return "local path is empty";
     }
+    if (!folderExists_(path)) {
+        return "local folder does not exist";
+    }
     if (std::any_of(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.name == name; })) {
         return "a folder of this name exists";
     }
@@ -232,6 +248,9 @@ std::string SyncFolderStore::ModifyPath(const std::string& folderId, const std::
     if (path.empty()) {
         return "local path is empty";
     }
+    if (!folderExists_(path)) {
+        return "local folder does not exist";
+    }
     if (std::any_of(folders_.begin(), folders_.end(),
             [&](const Folder& f) { return f.id != folderId && f.path == path; })) {
         return "the path is synchronised by another folder";
@@ -252,11 +271,8 @@ std::string SyncFolderStore::Release(const std::string& folderId, TimePoint now)
     if (!folder) {
         return "folder not found";
     }
-    folder->state = Disabled;
-    folder->autoSync = false;
-    folder->syncLocal = false;
-    folder->error.clear();
     Log("Sync released: " + folder->name, now);
+    folders_.erase(folders_.begin() + (folder - folders_.data()));
     return {};
 }
 
@@ -271,13 +287,13 @@ std::string SyncFolderStore::Delete(const std::string& folderId, TimePoint now)
     return {};
 }
 
-int32_t SyncFolderStore::UsedBytes() const
+int64_t SyncFolderStore::UsedBytes() const
 {
     int64_t used = 0;
     for (const Folder& folder : folders_) {
         used += folder.bytes;
     }
-    return static_cast<int32_t>(std::min<int64_t>(used, kTotalBytes));
+    return std::min(used, kTotalBytes);
 }
 
 std::string SyncFolderStore::OverallState() const

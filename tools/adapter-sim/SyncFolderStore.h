@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -22,11 +23,20 @@ public:
     static constexpr std::chrono::seconds kStartTime {5};
     static constexpr std::chrono::seconds kSyncTime {20};
 
-    // Capacity of the drive account in bytes.
-    static constexpr int32_t kTotalBytes = 2000000000;
+    // Capacity of the drive account in bytes; more than 32 bits hold.
+    static constexpr int64_t kTotalBytes = 5000000000;
+    // What a folder grows by each time it has been synchronised.
+    static constexpr int32_t kSyncGrowthBytes = 150000;
+
+    // Answers whether a local folder exists; paths are UTF-8, drive paths
+    // ("D:\...") go through the drive map.
+    using FolderCheck = std::function<bool(const std::string& path)>;
 
     // Starts enabled, auto-sync running, with 17 folders in varied states.
     explicit SyncFolderStore(TimePoint start);
+
+    // Replaces the check that a new or changed local folder exists (tests).
+    void SetFolderCheck(FolderCheck check) { folderExists_ = std::move(check); }
 
     // Moves folder states on to now. Called before every request.
     void Advance(TimePoint now);
@@ -49,11 +59,12 @@ public:
     // Each returns an error text, empty on success.
     std::string AddFolder(const std::string& name, const std::string& path, TimePoint now);
     std::string ModifyPath(const std::string& folderId, const std::string& path, TimePoint now);
+    // Releasing stops the sync and takes the folder off the list.
     std::string Release(const std::string& folderId, TimePoint now);
     std::string Delete(const std::string& folderId, TimePoint now);
 
     // Bytes used by all folders.
-    int32_t UsedBytes() const;
+    int64_t UsedBytes() const;
 
     // "running" while a folder synchronises, else "error" when one failed,
     // else "idle".
@@ -79,7 +90,7 @@ private:
         bool syncLocal = true;
         State state = Done;
         std::string error;
-        int32_t bytes = 0;
+        int64_t bytes = 0;
         std::string permission = "rw";
         TimePoint since;
         // The local path is not absolute: its next synchronisation fails.
@@ -97,4 +108,5 @@ private:
     bool autoSync_ = true;
     std::string type_ = "Cloud";
     uint32_t nextId_ = 0x3a5e0c01;
+    FolderCheck folderExists_;
 };

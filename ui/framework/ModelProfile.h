@@ -15,6 +15,12 @@ struct ModelDialogs {
     DialogGeometry panel;
     DialogGeometry entry;
     DialogGeometry popup;
+    // The cloud drive's dialogs: on the panels the folder list's children,
+    // over the whole list; on the desktop the drive page's new folder and
+    // folder details.
+    DialogGeometry drive;
+    // The desktop drive page's change of a folder's local path.
+    DialogGeometry modifypath;
 };
 
 struct ModelProfile {

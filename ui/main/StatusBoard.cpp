@@ -7,7 +7,7 @@
 #include "ui/framework/FindControl.h"
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
-#include "ui/main/DrivePageSkin.h"
+#include "ui/drive/DrivePageSkin.h"
 #include "ui/main/RemotePageSkin.h"
 #include "ui/main/StatusBoardSkin.h"
 

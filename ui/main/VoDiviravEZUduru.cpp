@@ -13,7 +13,6 @@
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
 #include "ui/main/AnalyzePageSkin.h"
-#include "ui/main/DrivePageSkin.h"
 #include "ui/main/PageSwitchGate.h"
 #include "ui/main/RemotePageSkin.h"
 #include "ui/main/VoDiviravEZUduruSkin.h"
@@ -23,6 +22,9 @@
 using namespace DuiLib;
 
 namespace {
+
+// The tab of the drive page on the desktop face.
+constexpr int kDriveTab = 6;
 
 // The exit code of a program that the operator ended from the tray.
 constexpr int kExitFromTray = 4;
@@ -92,13 +94,12 @@ void VoDiviravEZUduru::InitWindow()
         C(AnalyzePage::BtnTable).OnClick(&VoDiviravEZUduru::OpenAnalysisDialog),
         C(RemotePage::CkbKdCloud).OnSelectChanged(&VoDiviravEZUduru::KeepSwitches),
         C(RemotePage::CkbRemote).OnSelectChanged(&VoDiviravEZUduru::KeepSwitches),
-        C(DrivePage::CkbDisk).OnSelectChanged(&VoDiviravEZUduru::KeepSwitches),
         C(CloseBtn).OnClick(&VoDiviravEZUduru::HideWindow),
         C(BtnDevInfo).Key(VK_F1),
         C(BtnDataMag).Key(VK_F2).OnClick(&VoDiviravEZUduru::OpenDataManageDialog),
         C(BtnRemoteMonitor).Key(VK_F3),
         C(BtnFixRegister).Key(VK_F4),
-        C(BtnKdDrive).Key(VK_F5),
+        C(BtnKdDrive).Key(VK_F5).OnClick(&VoDiviravEZUduru::OpenDriveListDialog),
         C(BtnSystemSet).Key(VK_F6).OnClick(&VoDiviravEZUduru::OpenSystemDialog),
         C(BtnClose).Key(VK_F7).OnClick(&VoDiviravEZUduru::HideWindow),
     };
@@ -192,6 +193,7 @@ void VoDiviravEZUduru::InitDesktopFace()
     m_dataPage = std::make_unique<DataManagePage>(m_pm, m_hWnd, *m_client, *m_settings, pressGate);
     m_settingsPage = std::make_unique<SettingsPage>(m_pm, m_hWnd, *m_client, *m_settings, pressGate);
     m_settingsPage->Init();
+    m_drivePage = std::make_unique<KdDrivePage>(m_pm, m_hWnd, *m_client, *m_settings);
     m_devicePage = std::make_unique<DevicePage>(m_pm);
     m_devicePage->Refresh(*m_client, *m_settings, m_device);
     RememberDeviceId();
@@ -245,6 +247,12 @@ LRESULT VoDiviravEZUduru::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
     case kChartReadMessage:
         if (const ChartRead* read = PayloadOf<ChartRead>(lParam)) {
             ShowChartRead(*read);
+            ++m_readsShown;
+        }
+        return 0;
+    case DriveRead::kMessage:
+        if (const DriveRead* read = PayloadOf<DriveRead>(lParam); read != nullptr && m_drivePage != nullptr) {
+            m_drivePage->ShowRead(*read);
             ++m_readsShown;
         }
         return 0;
@@ -317,6 +325,10 @@ LRESULT VoDiviravEZUduru::OnTimer(UINT id, BOOL& bHandled)
         break;
     case kAccountTimer:
         ReadAccountAside();
+        // The drive page is read again while it is shown.
+        if (m_drivePage != nullptr && m_switch != nullptr && m_switch->GetCurSel() == kDriveTab) {
+            m_drivePage->RefreshAside(*m_worker);
+        }
         break;
     case kMemoryTimer:
         m_memoryTrim.Run();
@@ -427,7 +439,8 @@ void VoDiviravEZUduru::OnTrayLeftClick()
 void VoDiviravEZUduru::Notify(TNotifyUI& msg)
 {
     if ((m_dataPage != nullptr && m_dataPage->Notify(msg))
-        || (m_settingsPage != nullptr && m_settingsPage->Notify(msg))) {
+        || (m_settingsPage != nullptr && m_settingsPage->Notify(msg))
+        || (m_drivePage != nullptr && m_drivePage->Notify(msg))) {
         return;
     }
     KdFrameBase::Notify(msg);
@@ -472,7 +485,8 @@ void VoDiviravEZUduru::ShowAnalysisTab()
 
 void VoDiviravEZUduru::ShowDriveTab()
 {
-    ShowTab(6);
+    ShowTab(kDriveTab);
+    m_drivePage->FullRefresh();
 }
 
 void VoDiviravEZUduru::ShowSettingsTab()
@@ -518,6 +532,12 @@ void VoDiviravEZUduru::OpenSystemDialog()
     }
     // The settings may have switched the data analysis on or off.
     RefreshChartData();
+}
+
+void VoDiviravEZUduru::OpenDriveListDialog()
+{
+    m_driveList.Run(m_hWnd, "FolderListFrame", DialogGeometry::ForPanel(m_settings->Model()), false);
+    m_softKeys.ShowNormal(VK_F5);
 }
 
 void VoDiviravEZUduru::HideWindow()

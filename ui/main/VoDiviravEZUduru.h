@@ -5,6 +5,8 @@
 #include "ui/account/DataManagePage.h"
 #include "ui/account/KdCloudDataManageFrame.h"
 #include "ui/charts/KdDataAnalyzeFrame.h"
+#include "ui/drive/KdDrivePage.h"
+#include "ui/drive/KdSyncFolderListFrame.h"
 #include "ui/framework/CDialogBuilderCallbackEx.h"
 #include "ui/framework/DialogSlot.h"
 #include "ui/framework/GatewayStatusReader.h"
@@ -101,6 +103,8 @@ public:
     KdDataAnalyzeFrame* AnalysisDialog() const { return m_analysis.Get(); }
     KdCloudDataManageFrame* DataManageDialog() const { return m_dataManage.Get(); }
     KdCloudSystemFrame* SystemDialog() const { return m_system.Get(); }
+    KdSyncFolderListFrame* DriveListDialog() const { return m_driveList.Get(); }
+    KdDrivePage* DrivePageShown() const { return m_drivePage.get(); }
     KdAdFrame* Popup() const { return m_popups != nullptr ? m_popups->Current() : nullptr; }
 
 protected:
@@ -135,7 +139,7 @@ private:
     // Asks for the device and its chart data and shows them; what the
     // adapter does not answer leaves the data stored last.
     void FetchChartDataKeepingLast();
-    // The cloud, drive and remote-support boxes switch nothing yet: a click
+    // The cloud and remote-support boxes switch nothing yet: a click
     // leaves them showing the true state.
     void KeepSwitches();
     // Whether this device has a local backup, for the next status read.
@@ -161,6 +165,7 @@ private:
     // Panel soft keys.
     void OpenDataManageDialog();
     void OpenSystemDialog();
+    void OpenDriveListDialog();
     void HideWindow();
 
     // Remembers the device id that the acknowledgements of announcements
@@ -188,6 +193,7 @@ private:
     std::unique_ptr<DevicePage> m_devicePage;
     std::unique_ptr<DataManagePage> m_dataPage;
     std::unique_ptr<SettingsPage> m_settingsPage;
+    std::unique_ptr<KdDrivePage> m_drivePage;
     bool m_listenerAdded = false;
 
     DuiLib::CTabLayoutUI* m_switch = nullptr;
@@ -197,4 +203,5 @@ private:
     DialogSlot<KdDataAnalyzeFrame> m_analysis;
     DialogSlot<KdCloudDataManageFrame> m_dataManage;
     DialogSlot<KdCloudSystemFrame> m_system;
+    DialogSlot<KdSyncFolderListFrame> m_driveList;
 };

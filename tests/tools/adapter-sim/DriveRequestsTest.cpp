@@ -1,11 +1,23 @@
 #include "SimFixture.h"
+#include "platform/DriveMap.h"
 
+#include <filesystem>
 #include <map>
+#include <set>
 
 using nlohmann::json;
 
 class DriveRequestsTest : public SimFixture {
 protected:
+    DriveRequestsTest()
+    {
+        state.drive.SetFolderCheck([this](const std::string& path) { return existing.count(path) != 0; });
+    }
+
+    // The local folders that exist, as the stand-in sees them.
+    std::set<std::string> existing
+        = {"D:\\NC\\new", "D:\\NC\\other", "D:\\x", "/srv/nc", "E:\\moved", "relative\\dir"};
+
     json Folders() { return Ask("CLIENT_REQ_PANCLOUDLOCALLIST", {{"uuid", options.uuid}})["Items"]; }
 
     json FolderNamed(const std::string& name)
@@ -35,8 +47,9 @@ TEST_F(DriveRequestsTest, FolderListSpansSeveralPagesInVariedStates)
     for (const auto& [syncState, count] : states)
         EXPECT_TRUE(syncState >= 0 && syncState <= 6) << syncState;
     json account = Ask("CLIENT_REQ_PANACCOUNTINFO", {{"uuid", options.uuid}});
-    EXPECT_GT(account["usage"].get<int>(), 0);
-    EXPECT_LT(account["usage"].get<int>(), account["total"].get<int>());
+    EXPECT_GT(account["usage"].get<int64_t>(), 0);
+    EXPECT_LT(account["usage"].get<int64_t>(), account["total"].get<int64_t>());
+    EXPECT_GT(account["total"].get<int64_t>(), INT32_MAX) << "an account of more than 2 GB";
 }
 
 TEST_F(DriveRequestsTest, AddedFolderSynchronisesOverTime)
@@ -52,8 +65,11 @@ TEST_F(DriveRequestsTest, AddedFolderSynchronisesOverTime)
     EXPECT_EQ(FolderNamed("新程序")["SyncState"], SyncFolderStore::Started);
     Advance(SyncFolderStore::kStartTime);
     EXPECT_EQ(FolderNamed("新程序")["SyncState"], SyncFolderStore::Syncing);
+    const int64_t usedBefore = Ask("CLIENT_REQ_PANACCOUNTINFO")["usage"];
     Advance(SyncFolderStore::kSyncTime);
     EXPECT_EQ(FolderNamed("新程序")["SyncState"], SyncFolderStore::Done);
+    EXPECT_GT(Ask("CLIENT_REQ_PANACCOUNTINFO")["usage"].get<int64_t>(), usedBefore)
+        << "a synchronised folder grows";
     json log = Ask("CLIENT_REQ_PANLOG")["Items"];
     EXPECT_NE(log.back()["info"].get<std::string>().find("新程序"), std::string::npos);
 
@@ -111,15 +127,17 @@ TEST_F(DriveRequestsTest, FolderOperationsChangeTheList)
     EXPECT_NE(failed["SyncError"], "");
 
     EXPECT_EQ(Ask("CLIENT_REQ_UNSYNCSINGLE", {{"folderid", id}})["result"], true);
-    json released = FolderNamed(folder["RepoName"]);
-    EXPECT_EQ(released["SyncState"], SyncFolderStore::Disabled);
-    EXPECT_EQ(released["SyncLocal"], false);
-
-    EXPECT_EQ(Ask("CLIENT_REQ_PANDELETE", {{"repoid", id}})["result"], true);
-    EXPECT_EQ(Folders().size(), count - 1);
+    EXPECT_EQ(Folders().size(), count - 1) << "a released folder leaves the list";
     EXPECT_TRUE(FolderNamed(folder["RepoName"]).is_null());
-    EXPECT_EQ(Ask("CLIENT_REQ_PANDELETE", {{"repoid", id}})["result"], false);
     EXPECT_EQ(Ask("CLIENT_REQ_UNSYNCSINGLE", {{"folderid", id}})["result"], false);
+
+    std::string other = Folders()[0]["RepoId"];
+    EXPECT_EQ(Ask("CLIENT_REQ_PANDELETE", {{"repoid", other}})["result"], true);
+    EXPECT_EQ(Folders().size(), count - 2);
+    EXPECT_EQ(Ask("CLIENT_REQ_PANDELETE", {{"repoid", other}})["result"], false);
+    json log = Ask("CLIENT_REQ_PANLOG")["Items"];
+    EXPECT_NE(log[log.size() - 2]["info"].get<std::string>().find("released"), std::string::npos);
+    EXPECT_NE(log.back()["info"].get<std::string>().find("deleted"), std::string::npos);
 }
 
 TEST_F(DriveRequestsTest, DisabledDriveShowsNoFoldersUntilEnabledAgain)
@@ -136,4 +154,30 @@ TEST_F(DriveRequestsTest, DisabledDriveShowsNoFoldersUntilEnabledAgain)
     EXPECT_EQ(state["PanState"], true);
     EXPECT_EQ(state["PanType"], "Fabrio");
     EXPECT_EQ(Folders().size(), count);
+}
+
+TEST_F(DriveRequestsTest, ALocalFolderMustExistToBeAddedOrMovedTo)
+{
+    json added = Ask("CLIENT_REQ_ADDFOLDER", {{"name", "Gone"}, {"path", "D:\\NC\\gone"}});
+    EXPECT_EQ(added["result"], false);
+    EXPECT_EQ(added["error"], "local folder does not exist");
+    EXPECT_TRUE(FolderNamed("Gone").is_null());
+    std::string id = Folders()[0]["RepoId"];
+    json moved = Ask("CLIENT_REQ_MODIFYSYNCPATH", {{"folderid", id}, {"path", "/srv/gone"}, {"clone", true}});
+    EXPECT_EQ(moved["result"], false);
+    EXPECT_EQ(moved["error"], "local folder does not exist");
+}
+
+TEST(SyncFolderStore, ChecksLocalFoldersOnThisMachineThroughTheDriveMap)
+{
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "drive-store-check";
+    std::filesystem::create_directories(root / "NC");
+    SetDriveRoot('D', root.string());
+    SyncFolderStore store(std::chrono::system_clock::now());
+    const auto now = std::chrono::system_clock::now();
+    EXPECT_EQ(store.AddFolder("Mapped", "D:\\NC", now), "");
+    EXPECT_EQ(store.AddFolder("Unix", (root / "NC").string(), now), "");
+    EXPECT_EQ(store.AddFolder("Missing", "D:\\nowhere", now), "local folder does not exist");
+    SetDriveRoot('D', "");
+    std::filesystem::remove_all(root);
 }

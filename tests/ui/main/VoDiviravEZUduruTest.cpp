@@ -571,9 +571,6 @@ TEST_F(MainWindowTest, DesktopSwitchesShowTheTrueStateAndAClickChangesNothing)
     ui.Click("CKB_Remote");
     EXPECT_TRUE(ui.IsSelected("CKB_KdCloud"));
     EXPECT_EQ(ui.IsSelected("CKB_Remote"), remoteBefore);
-    ASSERT_TRUE(ui.Click("m_devicedisk"));
-    ui.Click("CKB_Disk");
-    EXPECT_FALSE(ui.IsSelected("CKB_Disk")) << "the drive is switched off";
     EXPECT_TRUE(adapter.RequestIds().empty());
 
     SetCloud("mtc", true);
