@@ -99,6 +99,14 @@ TEST(ModelProfile, DialogsHaveTheSizeOfTheSkinsTheyLoad)
         {"systemlang", SkinVariants::PanelOnly, true, &ModelDialogs::entry},
         {"systemlock", SkinVariants::PanelOnly, true, &ModelDialogs::entry},
         {"ad", SkinVariants::ModelOnly, false, &ModelDialogs::popup},
+        {"fixreg", SkinVariants::PanelOnly, true, &ModelDialogs::panel},
+        {"editpost", SkinVariants::All, false, &ModelDialogs::repair_form_key},
+        {"postnext", SkinVariants::All, false, &ModelDialogs::repair_problem_key},
+        {"postid", SkinVariants::All, false, &ModelDialogs::repair_result},
+        // The desktop opens the QR report from its repair page, at 600 x 400.
+        {"postcode", SkinVariants::All, true, &ModelDialogs::repair_code},
+        {"onlinefixRecord", SkinVariants::PanelOnly, true, &ModelDialogs::repair_records},
+        {"fixinfo", SkinVariants::All, false, &ModelDialogs::repair_info},
     };
     const SkinArchive archive(BuiltSkinArchivePath());
     for (const ModelProfile& profile : ModelProfile::All()) {

@@ -97,7 +97,7 @@ void VoDiviravEZUduru::InitWindow()
         C(BtnDevInfo).Key(VK_F1),
         C(BtnDataMag).Key(VK_F2).OnClick(&VoDiviravEZUduru::OpenDataManageDialog),
         C(BtnRemoteMonitor).Key(VK_F3),
-        C(BtnFixRegister).Key(VK_F4),
+        C(BtnFixRegister).Key(VK_F4).OnClick(&VoDiviravEZUduru::OpenRepairDialog),
         C(BtnKdDrive).Key(VK_F5),
         C(BtnSystemSet).Key(VK_F6).OnClick(&VoDiviravEZUduru::OpenSystemDialog),
         C(BtnClose).Key(VK_F7).OnClick(&VoDiviravEZUduru::HideWindow),
@@ -192,6 +192,7 @@ void VoDiviravEZUduru::InitDesktopFace()
     m_dataPage = std::make_unique<DataManagePage>(m_pm, m_hWnd, *m_client, *m_settings, pressGate);
     m_settingsPage = std::make_unique<SettingsPage>(m_pm, m_hWnd, *m_client, *m_settings, pressGate);
     m_settingsPage->Init();
+    m_repairPage = std::make_unique<RepairPage>(m_pm, m_hWnd, *m_client, *m_settings);
     m_devicePage = std::make_unique<DevicePage>(m_pm);
     m_devicePage->Refresh(*m_client, *m_settings, m_device);
     RememberDeviceId();
@@ -427,7 +428,8 @@ void VoDiviravEZUduru::OnTrayLeftClick()
 void VoDiviravEZUduru::Notify(TNotifyUI& msg)
 {
     if ((m_dataPage != nullptr && m_dataPage->Notify(msg))
-        || (m_settingsPage != nullptr && m_settingsPage->Notify(msg))) {
+        || (m_settingsPage != nullptr && m_settingsPage->Notify(msg))
+        || (m_repairPage != nullptr && m_repairPage->Notify(msg))) {
         return;
     }
     KdFrameBase::Notify(msg);
@@ -462,6 +464,7 @@ void VoDiviravEZUduru::ShowRemoteTab()
 void VoDiviravEZUduru::ShowRepairTab()
 {
     ShowTab(3);
+    m_repairPage->Refresh();
 }
 
 void VoDiviravEZUduru::ShowAnalysisTab()
@@ -509,6 +512,12 @@ void VoDiviravEZUduru::OpenDataManageDialog()
 {
     m_dataManage.Run(m_hWnd, "DataManageFrame", DialogGeometry::ForPanel(m_settings->Model()), false);
     m_softKeys.ShowNormal(VK_F2);
+}
+
+void VoDiviravEZUduru::OpenRepairDialog()
+{
+    m_repair.Run(m_hWnd, "FixRegFrame", DialogGeometry::ForPanel(m_settings->Model()), false);
+    m_softKeys.ShowNormal(VK_F4);
 }
 
 void VoDiviravEZUduru::OpenSystemDialog()

@@ -16,6 +16,8 @@
 #include "ui/main/MemoryTrim.h"
 #include "ui/main/PopupPresenter.h"
 #include "ui/main/StatusBoard.h"
+#include "ui/repair/KdCloudFixRegFrame.h"
+#include "ui/repair/RepairPage.h"
 #include "ui/settings/KdCloudSystemFrame.h"
 #include "ui/settings/SettingsPage.h"
 
@@ -101,6 +103,8 @@ public:
     KdDataAnalyzeFrame* AnalysisDialog() const { return m_analysis.Get(); }
     KdCloudDataManageFrame* DataManageDialog() const { return m_dataManage.Get(); }
     KdCloudSystemFrame* SystemDialog() const { return m_system.Get(); }
+    KdCloudFixRegFrame* RepairDialog() const { return m_repair.Get(); }
+    const RepairPage* Repairs() const { return m_repairPage.get(); }
     KdAdFrame* Popup() const { return m_popups != nullptr ? m_popups->Current() : nullptr; }
 
 protected:
@@ -161,6 +165,7 @@ private:
     // Panel soft keys.
     void OpenDataManageDialog();
     void OpenSystemDialog();
+    void OpenRepairDialog();
     void HideWindow();
 
     // Remembers the device id that the acknowledgements of announcements
@@ -188,6 +193,7 @@ private:
     std::unique_ptr<DevicePage> m_devicePage;
     std::unique_ptr<DataManagePage> m_dataPage;
     std::unique_ptr<SettingsPage> m_settingsPage;
+    std::unique_ptr<RepairPage> m_repairPage;
     bool m_listenerAdded = false;
 
     DuiLib::CTabLayoutUI* m_switch = nullptr;
@@ -197,4 +203,5 @@ private:
     DialogSlot<KdDataAnalyzeFrame> m_analysis;
     DialogSlot<KdCloudDataManageFrame> m_dataManage;
     DialogSlot<KdCloudSystemFrame> m_system;
+    DialogSlot<KdCloudFixRegFrame> m_repair;
 };
