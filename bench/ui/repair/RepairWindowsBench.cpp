@@ -1,3 +1,4 @@
+#include "link/AdapterClient.h"
 #include "platform/DriveMap.h"
 #include "support/ProgramFolder.h"
 #include "toolkit/CPaintManagerUI.h"
@@ -35,8 +36,12 @@ public:
             QDir::temp().filePath(QStringLiteral("repair-bench.log"))});
         m_process.start();
         m_process.waitForStarted();
-        // The adapter binds and the CNC stand-in starts within a moment.
-        QThread::msleep(500);
+        // A probe waits until the adapter answers: an operator's client gives
+        // up at once after a time-out.
+        AdapterClient waiter(AdapterLinkOptions {}, AdapterRequestKind::Probe);
+        for (int tries = 0; tries < 50 && !waiter.CLIENT_REQ_DEVICEINFOLOCAL(); ++tries) {
+            QThread::msleep(100);
+        }
         CPaintManagerUI::SetResourcePath(binFolder.toLocal8Bit().constData());
         UiSettings::Shared().Load();
     }
