@@ -43,6 +43,10 @@ void KdCloudFixRecordFrame::InitWindow()
     m_records->LoadFirst();
     ShowPage();
     UpdateButtons();
+    // Up and Down then choose the record F3 shows.
+    if (m_list != nullptr) {
+        m_pm.SetFocus(m_list);
+    }
 }
 
 void KdCloudFixRecordFrame::PreviousPage()

@@ -103,9 +103,10 @@ TEST_F(RecordsTest, KeysPageThroughTheRecordsAndShowDetails)
             GetWindowRect(details, &rect);
             look.KeyPress(VK_F7);
         });
+    ui.KeyPress(VK_DOWN);
     ui.KeyPress(VK_F3);
-    EXPECT_EQ(shownId, "R9");
-    EXPECT_EQ(shownProblem, "problem 9");
+    EXPECT_EQ(shownId, "R10") << "Down chose the second record";
+    EXPECT_EQ(shownProblem, "problem 10");
     EXPECT_EQ(rect.right - rect.left, 800);
     EXPECT_EQ(rect.bottom - rect.top, 523);
     ui.KeyPress(VK_F7);
