@@ -14,9 +14,16 @@
 #include "ui/main/AnalyzePageSkin.h"
 #include "ui/main/KdAdFrameSkin.h"
 #include "ui/main/RemotePageSkin.h"
-#include "ui/main/RepairPageSkin.h"
 #include "ui/main/StatusBoardSkin.h"
 #include "ui/main/VoDiviravEZUduruSkin.h"
+#include "ui/repair/KdCloudFixInfoFrameSkin.h"
+#include "ui/repair/KdCloudFixRecordFrameSkin.h"
+#include "ui/repair/KdCloudFixRegFrameSkin.h"
+#include "ui/repair/KdCloudLocalPostProblemFrameSkin.h"
+#include "ui/repair/KdLocalPostResFrameSkin.h"
+#include "ui/repair/KdOnlineFixLocalPostFrameSkin.h"
+#include "ui/repair/KdOnlineFixPostByCodeFrameSkin.h"
+#include "ui/repair/RepairPageSkin.h"
 #include "ui/settings/ChoiceFrameSkin.h"
 #include "ui/settings/InputDialogSkin.h"
 #include "ui/settings/KdCloudSetLockFrameSkin.h"
@@ -108,10 +115,32 @@ Names RemoteNames()
 
 Names RepairNames()
 {
-    using namespace RepairPage;
+    using namespace RepairTab;
     return Join({{LabPost, LabPostCode, LabWarn, BtnPost, BtnPostCode, RTip, ListStatus, ListFix, BtnPrePage,
                      BtnNextPage},
         Lines(kLines, {FixItem, FixDate, FixCode, FixStatus, FixName, FixLook})});
+}
+
+Names RepairFormNames()
+{
+    using namespace RepairForm;
+    return {LabTips, LabWarn, LabItems, BtnEdit, BtnRefresh, BtnCancel, BtnNext, GbFrame, TextDev, TextBrand,
+        TextModel, TextType, TextMaker, TextAgent, TextCompany, TextName, TextUPhone, TextMail, TextAddress,
+        TextSPhone, TextCode};
+}
+
+Names RepairProblemNames(bool panel)
+{
+    using namespace RepairProblem;
+    const Names shared = {BtnFront, BtnCancel, BtnNext, BtnPost, TextProblem};
+    return panel ? Join({shared, {LabProTip}}) : Join({shared, {BtnAdd, ListFilename, BtnDelete}});
+}
+
+Names RepairRecordNames()
+{
+    using namespace RepairRecords;
+    return Join({{BtnPrePage, BtnNextPage, BtnLook, BtnBack, ListFix},
+        Lines(kLines, {FixItem, FixDate, FixCode, FixStatus, FixName})});
 }
 
 Names AnalyzeNames()
@@ -241,6 +270,25 @@ std::vector<SkinWindow> BuildTable()
         {"KdCloudModifySyncPath", SkinFace::Any, "modifypath", SkinVariants::LanguageOnly, nullptr,
             {ModifyPathDialog::EditPath, ModifyPathDialog::TxtFName, ModifyPathDialog::BtnChoose,
                 ModifyPathDialog::BtnOk, ModifyPathDialog::BtnCancel},
+        {"KdCloudFixRegFrame", SkinFace::Panel, "fixreg", SkinVariants::PanelOnly, nullptr,
+            {RepairEntry::BtnFixLocal, RepairEntry::BtnFixCode, RepairEntry::BtnFixRecord,
+                RepairEntry::BtnFixBack, RepairEntry::FixRegTip},
+            {}},
+        {"KdOnlineFixLocalPostFrame", SkinFace::Any, "editpost", SkinVariants::All, nullptr,
+            RepairFormNames(), {}},
+        {"KdCloudLocalPostProblemFrame", SkinFace::Desktop, "postnext", SkinVariants::All, nullptr,
+            RepairProblemNames(false), {}},
+        {"KdCloudLocalPostProblemFrame", SkinFace::Panel, "postnext", SkinVariants::All, nullptr,
+            RepairProblemNames(true), {}},
+        {"KdLocalPostResFrame", SkinFace::Any, "postid", SkinVariants::All, nullptr,
+            {RepairResult::TextRid, RepairResult::BtnBack}, {}},
+        {"KdOnlineFixPostByCodeFrame", SkinFace::Any, "postcode", SkinVariants::All, nullptr,
+            {RepairCode::BtnBack, RepairCode::LabPcTip, RepairCode::ImgCode}, {}},
+        {"KdCloudFixRecordFrame", SkinFace::Panel, "onlinefixRecord", SkinVariants::PanelOnly, nullptr,
+            RepairRecordNames(), {}},
+        {"KdCloudFixInfoFrame", SkinFace::Any, "fixinfo", SkinVariants::All, nullptr,
+            {RepairDetails::TextDate, RepairDetails::TextRepNo, RepairDetails::TextState,
+                RepairDetails::TextHandler, RepairDetails::TextProblem, RepairDetails::BtnBack},
             {}},
         {"KdDataAnalyzeFrame", SkinFace::Any, "analychart", SkinVariants::LanguageOnly, nullptr,
             AnalysisWindowNames(), DashboardElements()},

@@ -106,6 +106,14 @@ TEST(ModelProfile, DialogsHaveTheSizeOfTheSkinsTheyLoad)
         {"newfolder", SkinVariants::All, false, &ModelDialogs::drive},
         {"folderinfo", SkinVariants::All, false, &ModelDialogs::drive},
         {"modifypath", SkinVariants::LanguageOnly, false, &ModelDialogs::modifypath},
+        {"fixreg", SkinVariants::PanelOnly, true, &ModelDialogs::panel},
+        {"editpost", SkinVariants::All, false, &ModelDialogs::repair_form_key},
+        {"postnext", SkinVariants::All, false, &ModelDialogs::repair_problem_key},
+        {"postid", SkinVariants::All, false, &ModelDialogs::repair_result},
+        // The desktop opens the QR report from its repair page, at 600 x 400.
+        {"postcode", SkinVariants::All, true, &ModelDialogs::repair_code},
+        {"onlinefixRecord", SkinVariants::PanelOnly, true, &ModelDialogs::repair_records},
+        {"fixinfo", SkinVariants::All, false, &ModelDialogs::repair_info},
     };
     const SkinArchive archive(BuiltSkinArchivePath());
     for (const ModelProfile& profile : ModelProfile::All()) {

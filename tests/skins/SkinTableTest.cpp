@@ -33,6 +33,22 @@ TEST(SkinTable, ExpandsRowsIntoTheFilesTheirWindowsLoad)
             {"skin_folderinfo_px10.xml", "skin_folderinfo_px10_en.xml", "skin_folderinfo_px20.xml",
                 "skin_folderinfo_px20_en.xml"}},
         {"KdCloudModifySyncPath", SkinFace::Desktop, {"skin_modifypath.xml", "skin_modifypath_en.xml"}},
+        {"KdCloudFixRegFrame", SkinFace::Panel,
+            {"skin_fixreg_px10.xml", "skin_fixreg_px10_en.xml", "skin_fixreg_px20.xml",
+                "skin_fixreg_px20_en.xml"}},
+        {"KdCloudFixRecordFrame", SkinFace::Panel,
+            {"skin_onlinefixRecord_px10.xml", "skin_onlinefixRecord_px10_en.xml",
+                "skin_onlinefixRecord_px20.xml", "skin_onlinefixRecord_px20_en.xml"}},
+        {"KdOnlineFixPostByCodeFrame", SkinFace::Desktop,
+            {"skin_postcode.xml", "skin_postcode_en.xml", "skin_postcode_px10.xml",
+                "skin_postcode_px10_en.xml", "skin_postcode_px20.xml", "skin_postcode_px20_en.xml"}},
+        {"KdCloudFixInfoFrame", SkinFace::Panel,
+            {"skin_fixinfo.xml", "skin_fixinfo_en.xml", "skin_fixinfo_px10.xml", "skin_fixinfo_px10_en.xml",
+                "skin_fixinfo_px20.xml", "skin_fixinfo_px20_en.xml"}},
+        {"KdCloudLocalPostProblemFrame", SkinFace::Desktop, {"skin_postnext.xml", "skin_postnext_en.xml"}},
+        {"KdCloudLocalPostProblemFrame", SkinFace::Panel,
+            {"skin_postnext_px10.xml", "skin_postnext_px10_en.xml", "skin_postnext_px20.xml",
+                "skin_postnext_px20_en.xml"}},
     };
     for (const Case& c : cases) {
         const SkinWindow* window = SkinTable::Find(c.windowClass, c.face);

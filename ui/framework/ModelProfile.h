@@ -21,6 +21,16 @@ struct ModelDialogs {
     DialogGeometry drive;
     // The desktop drive page's change of a folder's local path.
     DialogGeometry modifypath;
+    // The repair dialogs: the device and contact form opened by a click and
+    // by a key, the QR report, the records, the problem description opened
+    // by a key, the repair ID and a record's details.
+    DialogGeometry repair_form;
+    DialogGeometry repair_form_key;
+    DialogGeometry repair_code;
+    DialogGeometry repair_records;
+    DialogGeometry repair_problem_key;
+    DialogGeometry repair_result;
+    DialogGeometry repair_info;
 };
 
 struct ModelProfile {

@@ -110,4 +110,40 @@ inline constexpr int EmptyParameter = 204; // "Invalid operation: empty paramete
 inline constexpr int CheckNetwork = 206; // "Please check if the network is connected ."
 inline constexpr int IllegalCharacters = 211; // "Error: contains illegal characters !"
 inline constexpr int SelectSyncFolder = 212; // "Please select a sync folder"
+// Service and repair.
+// "Message has been sent. Please save your repair ID for inquiry:"
+inline constexpr int RepairSent = 55;
+inline constexpr int ScanQrForRepair = 56; // "Scan QR Code for Repair"
+inline constexpr int SendOnDevice = 63;
+inline constexpr int SendByQrCode = 64;
+inline constexpr int ErrorCaption = 82; // "Error"
+inline constexpr int ItemModel = 83; // "Model, "
+inline constexpr int ItemManufacturer = 85; // "Manufacturer, "
+inline constexpr int ItemEnterpriseUser = 86; // "Enterprise user, "
+inline constexpr int ItemName = 87; // "Name, "
+inline constexpr int ItemEmail = 88; // "Email, "
+inline constexpr int ItemTelephone = 89; // "Telephone number, "
+// "Failed to send the repair message. Please check whether KdCloud is enabled."
+inline constexpr int RepairSendFailed = 94;
+inline constexpr int ItemReceiverPhone = 101; // "Repair receiver's phone, "
+// "Error: Send failed. Please check the information."
+inline constexpr int RepairRefused = 114;
+// "The repair failed and the QR code was not successfully generated."
+inline constexpr int RepairQrFailed = 128;
+inline constexpr int RepairInformation = 139;
+inline constexpr int StatusUntreated = 141;
+inline constexpr int StatusTreating = 142;
+inline constexpr int StatusProcessed = 143;
+inline constexpr int StatusClosed = 144;
+inline constexpr int AttachmentUploaded = 146; // "Attachment uploaded successfully."
+// "Attachment uploaded failed, please reupload !"
+inline constexpr int AttachmentFailed = 147;
+// "The size of Attachment exceeded 5M limit, please reupload !"
+inline constexpr int AttachmentTooLarge = 148;
+// "Attachment uploaded failed, please check whether KdCloud is enabled and
+// upload again !"
+inline constexpr int AttachmentNoCloud = 149;
+// "The number of attachments uploaded should not exceed 6 !"
+inline constexpr int TooManyAttachments = 150;
+inline constexpr int EditDeviceInfo = 181;
 } // namespace TextRow

@@ -98,7 +98,7 @@ void VoDiviravEZUduru::InitWindow()
         C(BtnDevInfo).Key(VK_F1),
         C(BtnDataMag).Key(VK_F2).OnClick(&VoDiviravEZUduru::OpenDataManageDialog),
         C(BtnRemoteMonitor).Key(VK_F3),
-        C(BtnFixRegister).Key(VK_F4),
+        C(BtnFixRegister).Key(VK_F4).OnClick(&VoDiviravEZUduru::OpenRepairDialog),
         C(BtnKdDrive).Key(VK_F5).OnClick(&VoDiviravEZUduru::OpenDriveListDialog),
         C(BtnSystemSet).Key(VK_F6).OnClick(&VoDiviravEZUduru::OpenSystemDialog),
         C(BtnClose).Key(VK_F7).OnClick(&VoDiviravEZUduru::HideWindow),
@@ -194,6 +194,7 @@ void VoDiviravEZUduru::InitDesktopFace()
     m_settingsPage = std::make_unique<SettingsPage>(m_pm, m_hWnd, *m_client, *m_settings, pressGate);
     m_settingsPage->Init();
     m_drivePage = std::make_unique<KdDrivePage>(m_pm, m_hWnd, *m_client, *m_settings);
+    m_repairPage = std::make_unique<RepairPage>(m_pm, m_hWnd, *m_client, *m_settings);
     m_devicePage = std::make_unique<DevicePage>(m_pm);
     m_devicePage->Refresh(*m_client, *m_settings, m_device);
     RememberDeviceId();
@@ -440,7 +441,8 @@ void VoDiviravEZUduru::Notify(TNotifyUI& msg)
 {
     if ((m_dataPage != nullptr && m_dataPage->Notify(msg))
         || (m_settingsPage != nullptr && m_settingsPage->Notify(msg))
-        || (m_drivePage != nullptr && m_drivePage->Notify(msg))) {
+        || (m_drivePage != nullptr && m_drivePage->Notify(msg))
+        || (m_repairPage != nullptr && m_repairPage->Notify(msg))) {
         return;
     }
     KdFrameBase::Notify(msg);
@@ -475,6 +477,7 @@ void VoDiviravEZUduru::ShowRemoteTab()
 void VoDiviravEZUduru::ShowRepairTab()
 {
     ShowTab(3);
+    m_repairPage->Refresh();
 }
 
 void VoDiviravEZUduru::ShowAnalysisTab()
@@ -523,6 +526,12 @@ void VoDiviravEZUduru::OpenDataManageDialog()
 {
     m_dataManage.Run(m_hWnd, "DataManageFrame", DialogGeometry::ForPanel(m_settings->Model()), false);
     m_softKeys.ShowNormal(VK_F2);
+}
+
+void VoDiviravEZUduru::OpenRepairDialog()
+{
+    m_repair.Run(m_hWnd, "FixRegFrame", DialogGeometry::ForPanel(m_settings->Model()), false);
+    m_softKeys.ShowNormal(VK_F4);
 }
 
 void VoDiviravEZUduru::OpenSystemDialog()

@@ -18,6 +18,8 @@
 #include "ui/main/MemoryTrim.h"
 #include "ui/main/PopupPresenter.h"
 #include "ui/main/StatusBoard.h"
+#include "ui/repair/KdCloudFixRegFrame.h"
+#include "ui/repair/RepairPage.h"
 #include "ui/settings/KdCloudSystemFrame.h"
 #include "ui/settings/SettingsPage.h"
 
@@ -105,6 +107,8 @@ public:
     KdCloudSystemFrame* SystemDialog() const { return m_system.Get(); }
     KdSyncFolderListFrame* DriveListDialog() const { return m_driveList.Get(); }
     KdDrivePage* DrivePageShown() const { return m_drivePage.get(); }
+    KdCloudFixRegFrame* RepairDialog() const { return m_repair.Get(); }
+    const RepairPage* Repairs() const { return m_repairPage.get(); }
     KdAdFrame* Popup() const { return m_popups != nullptr ? m_popups->Current() : nullptr; }
 
 protected:
@@ -166,6 +170,7 @@ private:
     void OpenDataManageDialog();
     void OpenSystemDialog();
     void OpenDriveListDialog();
+    void OpenRepairDialog();
     void HideWindow();
 
     // Remembers the device id that the acknowledgements of announcements
@@ -194,6 +199,7 @@ private:
     std::unique_ptr<DataManagePage> m_dataPage;
     std::unique_ptr<SettingsPage> m_settingsPage;
     std::unique_ptr<KdDrivePage> m_drivePage;
+    std::unique_ptr<RepairPage> m_repairPage;
     bool m_listenerAdded = false;
 
     DuiLib::CTabLayoutUI* m_switch = nullptr;
@@ -204,4 +210,5 @@ private:
     DialogSlot<KdCloudDataManageFrame> m_dataManage;
     DialogSlot<KdCloudSystemFrame> m_system;
     DialogSlot<KdSyncFolderListFrame> m_driveList;
+    DialogSlot<KdCloudFixRegFrame> m_repair;
 };

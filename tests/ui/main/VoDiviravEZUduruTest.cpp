@@ -345,6 +345,54 @@ TEST_F(MainWindowTest, PanelKeysOpenTheirDialogsOnceAndF7Hides)
     EXPECT_TRUE(IsWindow(window->GetHWND())) << "closing only hides";
 }
 
+TEST_F(MainWindowTest, F4OpensTheRepairMenuOnce)
+{
+    UiDriver ui = Open("PX20", "English");
+    ShowWindow(window->GetHWND(), SW_SHOW);
+    // A tick's answer ends any silence an earlier test left on the endpoint.
+    Tick(VoDiviravEZUduru::kStatusTimer);
+    HWND first = nullptr;
+    HWND duringRun = nullptr;
+    WhenOpen([&] { return window->RepairDialog() ? window->RepairDialog()->GetHWND() : nullptr; },
+        [&](HWND dialog) {
+            first = dialog;
+            SendMessage(window->GetHWND(), WM_KEYUP, VK_F4, 0);
+            duringRun = window->RepairDialog()->GetHWND();
+            UiDriver(dialog).KeyPress(VK_F7);
+        });
+    ui.KeyPress(VK_F4);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(duringRun, first);
+    EXPECT_EQ(window->RepairDialog(), nullptr);
+    EXPECT_EQ(ui.Find("btn_fixregister")->GetBkImage(), "PX20-F4-0.bmp");
+}
+
+TEST_F(MainWindowTest, TheRepairPageLoadsItsRecordsWhenSelected)
+{
+    Answer("CLIENT_REQ_REPIRELIST",
+        {{"ID", "ADAPTER_REP_REPIRELIST"}, {"allnum", 9},
+            {"value", {{{"createtime", "2026-12-01 08:00:00"}, {"repairid", "R1"}, {"status", "2"}}}}});
+    UiDriver ui = Open("Normal", "English");
+    Tick(VoDiviravEZUduru::kStatusTimer);
+    EXPECT_EQ(ui.Text("FixCode_0"), "");
+    ASSERT_TRUE(ui.Click("m_olfix"));
+    EXPECT_EQ(ui.Text("FixCode_0"), "R1");
+    EXPECT_EQ(ui.Text("FixStatus_0"), "Treating");
+    EXPECT_TRUE(ui.IsEnabled("Btn_NextPage"));
+    std::string shown;
+    WhenOpen(
+        [&] {
+            return window->Repairs()->DetailsDialog() ? window->Repairs()->DetailsDialog()->GetHWND()
+                                                      : nullptr;
+        },
+        [&](HWND details) {
+            shown = UiDriver(details).Text("Text_RepNo");
+            UiDriver(details).Click("Btn_Back");
+        });
+    ASSERT_TRUE(ui.Click("FixLook_0"));
+    EXPECT_EQ(shown, "R1");
+}
+
 TEST_F(MainWindowTest, TrayClickBringsTheHiddenWindowBack)
 {
     Open("PX20", "Chinese");

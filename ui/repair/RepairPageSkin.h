@@ -4,7 +4,7 @@
 // that every skin holds them.
 
 // Desktop page "onlinefix" (tab 3). List line n holds the controls prefix + n.
-namespace RepairPage {
+namespace RepairTab {
 inline constexpr char LabPost[] = "Lab_post";
 inline constexpr char LabPostCode[] = "Lab_postcode";
 inline constexpr char LabWarn[] = "Lab_warn";
@@ -22,4 +22,4 @@ inline constexpr char FixCode[] = "FixCode_";
 inline constexpr char FixStatus[] = "FixStatus_";
 inline constexpr char FixName[] = "FixName_";
 inline constexpr char FixLook[] = "FixLook_";
-} // namespace RepairPage
+} // namespace RepairTab
