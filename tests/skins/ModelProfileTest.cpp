@@ -79,6 +79,8 @@ TEST(ModelProfile, HoldsEveryModelOfModelsJsonWithItsValues)
         EXPECT_EQ(profile.dialogs.panel, Dialog(model, "panel"));
         EXPECT_EQ(profile.dialogs.entry, Dialog(model, "entry"));
         EXPECT_EQ(profile.dialogs.popup, Dialog(model, "popup"));
+        EXPECT_EQ(profile.dialogs.edit, Dialog(model, "edit"));
+        EXPECT_EQ(profile.dialogs.support, Dialog(model, "support"));
         EXPECT_EQ(profile.popupCentred, Flag(model, "popup_centred"));
         // The default row is the one every unknown model name gets.
         EXPECT_EQ(&ModelProfile::For("no such model") == &profile, Flag(model, "default"));
@@ -99,6 +101,10 @@ TEST(ModelProfile, DialogsHaveTheSizeOfTheSkinsTheyLoad)
         {"systemlang", SkinVariants::PanelOnly, true, &ModelDialogs::entry},
         {"systemlock", SkinVariants::PanelOnly, true, &ModelDialogs::entry},
         {"ad", SkinVariants::ModelOnly, false, &ModelDialogs::popup},
+        {"devinfo", SkinVariants::PanelOnly, true, &ModelDialogs::panel},
+        {"remote", SkinVariants::PanelOnly, true, &ModelDialogs::panel},
+        {"editdev", SkinVariants::All, false, &ModelDialogs::edit},
+        {"oray", SkinVariants::All, false, &ModelDialogs::support},
     };
     const SkinArchive archive(BuiltSkinArchivePath());
     for (const ModelProfile& profile : ModelProfile::All()) {

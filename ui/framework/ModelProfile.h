@@ -15,6 +15,8 @@ struct ModelDialogs {
     DialogGeometry panel;
     DialogGeometry entry;
     DialogGeometry popup;
+    DialogGeometry edit; // the device information edit dialog
+    DialogGeometry support; // the remote-support dialog
 };
 
 struct ModelProfile {

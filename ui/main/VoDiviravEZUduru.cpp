@@ -10,6 +10,7 @@
 #include "toolkit/COptionUI.h"
 #include "toolkit/CTabLayoutUI.h"
 #include "toolkit/WinApi.h"
+#include "ui/framework/ModelProfile.h"
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
 #include "ui/main/AnalyzePageSkin.h"
@@ -90,13 +91,13 @@ void VoDiviravEZUduru::InitWindow()
         C(OptDeviceDisk).OnSelectChanged(&VoDiviravEZUduru::ShowDriveTab),
         C(OptSystemSet).OnSelectChanged(&VoDiviravEZUduru::ShowSettingsTab),
         C(AnalyzePage::BtnTable).OnClick(&VoDiviravEZUduru::OpenAnalysisDialog),
-        C(RemotePage::CkbKdCloud).OnSelectChanged(&VoDiviravEZUduru::KeepSwitches),
         C(RemotePage::CkbRemote).OnSelectChanged(&VoDiviravEZUduru::KeepSwitches),
         C(DrivePage::CkbDisk).OnSelectChanged(&VoDiviravEZUduru::KeepSwitches),
         C(CloseBtn).OnClick(&VoDiviravEZUduru::HideWindow),
-        C(BtnDevInfo).Key(VK_F1),
+        C(BtnEdit).OnClick(&VoDiviravEZUduru::OpenEditDeviceDialog),
+        C(BtnDevInfo).Key(VK_F1).OnClick(&VoDiviravEZUduru::OpenDeviceDialog),
         C(BtnDataMag).Key(VK_F2).OnClick(&VoDiviravEZUduru::OpenDataManageDialog),
-        C(BtnRemoteMonitor).Key(VK_F3),
+        C(BtnRemoteMonitor).Key(VK_F3).OnClick(&VoDiviravEZUduru::OpenRemoteDialog),
         C(BtnFixRegister).Key(VK_F4),
         C(BtnKdDrive).Key(VK_F5),
         C(BtnSystemSet).Key(VK_F6).OnClick(&VoDiviravEZUduru::OpenSystemDialog),
@@ -192,6 +193,8 @@ void VoDiviravEZUduru::InitDesktopFace()
     m_dataPage = std::make_unique<DataManagePage>(m_pm, m_hWnd, *m_client, *m_settings, pressGate);
     m_settingsPage = std::make_unique<SettingsPage>(m_pm, m_hWnd, *m_client, *m_settings, pressGate);
     m_settingsPage->Init();
+    m_remotePage = std::make_unique<RemoteSupportPage>(
+        m_pm, m_hWnd, *m_client, *m_settings, pressGate, [this] { RefreshStatus(); });
     m_devicePage = std::make_unique<DevicePage>(m_pm);
     m_devicePage->Refresh(*m_client, *m_settings, m_device);
     RememberDeviceId();
@@ -427,7 +430,8 @@ void VoDiviravEZUduru::OnTrayLeftClick()
 void VoDiviravEZUduru::Notify(TNotifyUI& msg)
 {
     if ((m_dataPage != nullptr && m_dataPage->Notify(msg))
-        || (m_settingsPage != nullptr && m_settingsPage->Notify(msg))) {
+        || (m_settingsPage != nullptr && m_settingsPage->Notify(msg))
+        || (m_remotePage != nullptr && m_remotePage->Notify(msg))) {
         return;
     }
     KdFrameBase::Notify(msg);
@@ -457,6 +461,7 @@ void VoDiviravEZUduru::ShowDataTab()
 void VoDiviravEZUduru::ShowRemoteTab()
 {
     ShowTab(2);
+    m_remotePage->Refresh();
 }
 
 void VoDiviravEZUduru::ShowRepairTab()
@@ -523,4 +528,24 @@ void VoDiviravEZUduru::OpenSystemDialog()
 void VoDiviravEZUduru::HideWindow()
 {
     ShowWindow(false, false);
+}
+
+void VoDiviravEZUduru::OpenDeviceDialog()
+{
+    m_deviceView.Run(m_hWnd, "DeviceFrame", DialogGeometry::ForPanel(m_settings->Model()), false);
+    m_softKeys.ShowNormal(VK_F1);
+}
+
+void VoDiviravEZUduru::OpenRemoteDialog()
+{
+    m_remote.Run(m_hWnd, "RemoteFrame", DialogGeometry::ForPanel(m_settings->Model()), false);
+    m_softKeys.ShowNormal(VK_F3);
+}
+
+void VoDiviravEZUduru::OpenEditDeviceDialog()
+{
+    const std::string title = m_settings->Text(TextRow::EditDeviceInfo);
+    if (m_editDevice.Run(m_hWnd, title.c_str(), ModelProfile::For(m_settings->Model()).dialogs.edit, true)) {
+        m_devicePage->Refresh(*m_client, *m_settings, m_device);
+    }
 }

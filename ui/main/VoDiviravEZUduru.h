@@ -5,17 +5,21 @@
 #include "ui/account/DataManagePage.h"
 #include "ui/account/KdCloudDataManageFrame.h"
 #include "ui/charts/KdDataAnalyzeFrame.h"
+#include "ui/device/KdCloudCheckDevInfoFrame.h"
+#include "ui/device/KdCloudDevInfoFrame.h"
+#include "ui/framework/AdapterWorker.h"
 #include "ui/framework/CDialogBuilderCallbackEx.h"
 #include "ui/framework/DialogSlot.h"
 #include "ui/framework/GatewayStatusReader.h"
 #include "ui/framework/KdFrameBase.h"
-#include "ui/framework/AdapterWorker.h"
 #include "ui/main/ChartDashboard.h"
 #include "ui/main/DevicePage.h"
 #include "ui/main/MainWindowListener.h"
 #include "ui/main/MemoryTrim.h"
 #include "ui/main/PopupPresenter.h"
 #include "ui/main/StatusBoard.h"
+#include "ui/remote/KdCloudRemoteFrame.h"
+#include "ui/remote/RemoteSupportPage.h"
 #include "ui/settings/KdCloudSystemFrame.h"
 #include "ui/settings/SettingsPage.h"
 
@@ -101,6 +105,10 @@ public:
     KdDataAnalyzeFrame* AnalysisDialog() const { return m_analysis.Get(); }
     KdCloudDataManageFrame* DataManageDialog() const { return m_dataManage.Get(); }
     KdCloudSystemFrame* SystemDialog() const { return m_system.Get(); }
+    KdCloudCheckDevInfoFrame* DeviceDialog() const { return m_deviceView.Get(); }
+    KdCloudDevInfoFrame* EditDeviceDialog() const { return m_editDevice.Get(); }
+    KdCloudRemoteFrame* RemoteDialog() const { return m_remote.Get(); }
+    const RemoteSupportPage* Remote() const { return m_remotePage.get(); }
     KdAdFrame* Popup() const { return m_popups != nullptr ? m_popups->Current() : nullptr; }
 
 protected:
@@ -135,8 +143,8 @@ private:
     // Asks for the device and its chart data and shows them; what the
     // adapter does not answer leaves the data stored last.
     void FetchChartDataKeepingLast();
-    // The cloud, drive and remote-support boxes switch nothing yet: a click
-    // leaves them showing the true state.
+    // The drive and remote-support boxes switch nothing yet: a click leaves
+    // them showing the true state.
     void KeepSwitches();
     // Whether this device has a local backup, for the next status read.
     void CheckBackupAvailable();
@@ -161,6 +169,10 @@ private:
     // Panel soft keys.
     void OpenDataManageDialog();
     void OpenSystemDialog();
+    void OpenDeviceDialog();
+    void OpenRemoteDialog();
+    // Desktop device page: edits the device record, then shows it again.
+    void OpenEditDeviceDialog();
     void HideWindow();
 
     // Remembers the device id that the acknowledgements of announcements
@@ -188,6 +200,7 @@ private:
     std::unique_ptr<DevicePage> m_devicePage;
     std::unique_ptr<DataManagePage> m_dataPage;
     std::unique_ptr<SettingsPage> m_settingsPage;
+    std::unique_ptr<RemoteSupportPage> m_remotePage;
     bool m_listenerAdded = false;
 
     DuiLib::CTabLayoutUI* m_switch = nullptr;
@@ -197,4 +210,7 @@ private:
     DialogSlot<KdDataAnalyzeFrame> m_analysis;
     DialogSlot<KdCloudDataManageFrame> m_dataManage;
     DialogSlot<KdCloudSystemFrame> m_system;
+    DialogSlot<KdCloudCheckDevInfoFrame> m_deviceView;
+    DialogSlot<KdCloudDevInfoFrame> m_editDevice;
+    DialogSlot<KdCloudRemoteFrame> m_remote;
 };
