@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/ManualClock.h"
 #include "support/ProgramSkins.h"
+#include "support/StandInLaunch.h"
 #include "support/TestSettings.h"
 #include "support/UiDriver.h"
 #include "toolkit/WinApi.h"
@@ -11,9 +12,7 @@
 #include "ui/remote/KdCloudOrayFrame.h"
 #include "ui/settings/ClickGuard.h"
 
-#include <QDir>
 #include <QProcess>
-#include <QTcpServer>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,27 +38,11 @@ protected:
         }
         ASSERT_FALSE(receiver.boundEndpoint().empty());
 
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-        const QString endpoint = QStringLiteral("tcp://127.0.0.1:%1").arg(probe.serverPort());
-        probe.close();
-        adapter.setProgram(QDir(QString::fromStdString(ProgramBinFolder())).filePath("KdCloudAdapter"));
-        adapter.setArguments(
-            {"--endpoint", endpoint, "--listener-endpoint", QString::fromStdString(receiver.boundEndpoint()),
-                "--model", "PX10", "--push-interval", "86400000", "--log-file",
-                QDir::temp().filePath(QStringLiteral("remote-stand-in-%1.log").arg(probe.serverPort()))});
-        adapter.start();
-        ASSERT_TRUE(adapter.waitForStarted(5000));
-        AdapterLinkOptions options;
-        options.endpoint = endpoint.toStdString();
-        options.receiveTimeoutMs = 3000;
-        options.processCheck = [](std::string_view) { return true; };
-        AdapterClient waiter(options, AdapterRequestKind::Probe);
-        for (int tries = 0; tries < 50 && waiter.CLIENT_REQ_GETINTERVAL() < 0; ++tries) {
-            QThread::msleep(100);
-        }
-        client = std::make_unique<AdapterClient>(options);
-        ASSERT_GE(client->CLIENT_REQ_GETINTERVAL(), 0);
+        client = LaunchStandIn(adapter,
+            {"--listener-endpoint", QString::fromStdString(receiver.boundEndpoint()), "--push-interval",
+                "86400000"},
+            "remote-stand-in");
+        ASSERT_NE(client, nullptr);
         SetSharedAdapterClient(client.get());
         clock->SetTickCount(1000000);
         SetClock(clock);
