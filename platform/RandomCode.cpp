@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kDigits = 4;
-constexpr unsigned kDigitRange = 9;
+constexpr unsigned kDigitRange = 10;
 constexpr unsigned kUnbiasedLimit = 256 / kDigitRange * kDigitRange;
 
 // Bytes from getrandom(), refilled in blocks; falls back to std::random_device

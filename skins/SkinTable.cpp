@@ -7,6 +7,8 @@
 #include "ui/drive/KdSetKdDriveFrameSkin.h"
 #include "ui/drive/KdSyncFolderListFrameSkin.h"
 #include "ui/drive/SyncFolderDialogSkin.h"
+#include "ui/device/KdCloudCheckDevInfoFrameSkin.h"
+#include "ui/device/KdCloudDevInfoFrameSkin.h"
 #include "ui/framework/DashboardControlsSkin.h"
 #include "ui/framework/ModelProfile.h"
 #include "ui/framework/SkinElements.h"
@@ -24,6 +26,8 @@
 #include "ui/repair/KdOnlineFixLocalPostFrameSkin.h"
 #include "ui/repair/KdOnlineFixPostByCodeFrameSkin.h"
 #include "ui/repair/RepairPageSkin.h"
+#include "ui/remote/KdCloudOrayFrameSkin.h"
+#include "ui/remote/KdCloudRemoteFrameSkin.h"
 #include "ui/settings/ChoiceFrameSkin.h"
 #include "ui/settings/InputDialogSkin.h"
 #include "ui/settings/KdCloudSetLockFrameSkin.h"
@@ -209,6 +213,51 @@ Names FolderInfoNames()
 {
     using namespace FolderInfoDialog;
     return {TxtFName, TxtOwnName, TxtSize, TxtStatus, TxtError, BtnReturn, BtnCheck};
+// The captions of the device record's fields, in the view and the editor.
+Names DeviceCaptionNames()
+{
+    using namespace DeviceCaptions;
+    return {LabBrand, LabMode, LabType, LabProducer, LabAgent, LabCompany, LabUName, LabUPhone, LabMail,
+        LabAddress, LabSPhone, LabCode};
+}
+
+Names DeviceViewNames()
+{
+    using namespace DeviceView;
+    return Join({{BtnEdit, BtnBack, TextId, TextBrand, TextMode, TextType, TextProducer, TextAgent,
+                     TextCompany, TextUName, TextUPhone, TextMail, TextAddress, TextSPhone, TextCode, LabId,
+                     LabTips, LabItems, LabWarn},
+        DeviceCaptionNames()});
+}
+
+// The edit dialog's names on every model, then those of one face.
+Names DeviceEditNames(SkinFace face)
+{
+    using namespace DeviceEdit;
+    Names names = Join(
+        {{LabDTip, BtnSave, BtnCancel, EditBrand, EditMode, EditProducer, EditAgent, EditCompany, EditUName,
+             EditUPhone, EditMail, EditAddress, EditSPhone, EditCode, GbDevice, GbUser, GbServer},
+            DeviceCaptionNames()});
+    if (face == SkinFace::Desktop) {
+        names.insert(names.end(), {CobType, CobDetail});
+    } else {
+        names.insert(names.end(), {EditType, LabError});
+    }
+    return names;
+}
+
+Names RemoteDialogNames()
+{
+    using namespace RemoteDialog;
+    return {TextKdCloud, TextNStatus, TextRStatus, TextRConnect, TextNTip, BtnKdCloud, BtnBind, BtnBindManage,
+        BtnRemote, BtnBack, LabRemote, LabRFirst, LabRSecond, LabAccount, LabFirst, LabSecond};
+}
+
+Names OrayDialogNames()
+{
+    using namespace OrayDialog;
+    return {BtnRefresh, BtnReturn, BtnDisconnect, TextId, TextVCode, TextStatus, LabTitle, LabTip, LabTips,
+        LabId, LabVCode, LabStatus, LabProblem};
 }
 
 std::vector<SkinWindow> BuildTable()
@@ -292,6 +341,15 @@ std::vector<SkinWindow> BuildTable()
             {}},
         {"KdDataAnalyzeFrame", SkinFace::Any, "analychart", SkinVariants::LanguageOnly, nullptr,
             AnalysisWindowNames(), DashboardElements()},
+        {"KdCloudCheckDevInfoFrame", SkinFace::Panel, "devinfo", SkinVariants::PanelOnly, nullptr,
+            DeviceViewNames(), {}},
+        {"KdCloudDevInfoFrame", SkinFace::Desktop, "editdev", SkinVariants::All, nullptr,
+            DeviceEditNames(SkinFace::Desktop), {}},
+        {"KdCloudDevInfoFrame", SkinFace::Panel, "editdev", SkinVariants::All, nullptr,
+            DeviceEditNames(SkinFace::Panel), {}},
+        {"KdCloudRemoteFrame", SkinFace::Panel, "remote", SkinVariants::PanelOnly, nullptr,
+            RemoteDialogNames(), {}},
+        {"KdCloudOrayFrame", SkinFace::Any, "oray", SkinVariants::All, nullptr, OrayDialogNames(), {}},
     };
 }
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-TEST(RandomCode, FourDigitsZeroToEight)
+TEST(RandomCode, FourDigitsZeroToNine)
 {
     std::set<char> seen;
     for (int i = 0; i < 2000; ++i) {
@@ -12,11 +12,11 @@ TEST(RandomCode, FourDigitsZeroToEight)
         ASSERT_EQ(code.size(), 4u);
         for (char digit : code) {
             ASSERT_GE(digit, '0');
-            ASSERT_LE(digit, '8') << code;
+            ASSERT_LE(digit, '9') << code;
             seen.insert(digit);
         }
     }
-    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_EQ(seen.size(), 10u);
 }
 
 TEST(RandomCode, CodesMadeInTheSameSecondDiffer)
@@ -25,15 +25,15 @@ TEST(RandomCode, CodesMadeInTheSameSecondDiffer)
     for (int i = 0; i < 20; ++i) {
         codes.insert(MakeRandomCode());
     }
-    // With 6561 codes, 20 draws all alike would mean a time-seeded generator.
+    // With 10000 codes, 20 draws all alike would mean a time-seeded generator.
     EXPECT_GT(codes.size(), 10u);
 }
 
 TEST(RandomCode, BytesThatWouldBiasTheDigitsAreSkipped)
 {
-    const std::vector<unsigned char> bytes {252, 253, 254, 255, 0, 9, 251, 8};
+    const std::vector<unsigned char> bytes {250, 251, 254, 255, 0, 9, 249, 8};
     size_t next = 0;
     const std::string code = MakeRandomCode([&] { return bytes.at(next++); });
-    EXPECT_EQ(code, "0088");
+    EXPECT_EQ(code, "0998");
     EXPECT_EQ(next, bytes.size());
 }

@@ -81,6 +81,8 @@ TEST(ModelProfile, HoldsEveryModelOfModelsJsonWithItsValues)
         EXPECT_EQ(profile.dialogs.popup, Dialog(model, "popup"));
         EXPECT_EQ(profile.dialogs.drive, Dialog(model, "drive"));
         EXPECT_EQ(profile.dialogs.modifypath, Dialog(model, "modifypath"));
+        EXPECT_EQ(profile.dialogs.edit, Dialog(model, "edit"));
+        EXPECT_EQ(profile.dialogs.support, Dialog(model, "support"));
         EXPECT_EQ(profile.popupCentred, Flag(model, "popup_centred"));
         // The default row is the one every unknown model name gets.
         EXPECT_EQ(&ModelProfile::For("no such model") == &profile, Flag(model, "default"));
@@ -114,6 +116,10 @@ TEST(ModelProfile, DialogsHaveTheSizeOfTheSkinsTheyLoad)
         {"postcode", SkinVariants::All, true, &ModelDialogs::repair_code},
         {"onlinefixRecord", SkinVariants::PanelOnly, true, &ModelDialogs::repair_records},
         {"fixinfo", SkinVariants::All, false, &ModelDialogs::repair_info},
+        {"devinfo", SkinVariants::PanelOnly, true, &ModelDialogs::panel},
+        {"remote", SkinVariants::PanelOnly, true, &ModelDialogs::panel},
+        {"editdev", SkinVariants::All, false, &ModelDialogs::edit},
+        {"oray", SkinVariants::All, false, &ModelDialogs::support},
     };
     const SkinArchive archive(BuiltSkinArchivePath());
     for (const ModelProfile& profile : ModelProfile::All()) {

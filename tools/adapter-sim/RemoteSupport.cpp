@@ -5,18 +5,24 @@
 #include <random>
 
 RemoteSupport::RemoteSupport(uint64_t seed, TimePoint start)
-    : startedAt_(start)
+    : random_(seed)
+    , startedAt_(start)
 {
-    std::mt19937_64 random(seed);
+    NewFastCode();
+    std::uniform_int_distribution<int> digit(0, 9);
+    password_.assign(4, '0');
+    for (char& c : password_) {
+        c = static_cast<char>('0' + digit(random_));
+    }
+}
+
+void RemoteSupport::NewFastCode()
+{
     std::uniform_int_distribution<int> digit(0, 9);
     // The first character names the relay region; the operator sees the rest.
     fastCode_.assign(10, 'k');
     for (size_t i = 1; i < fastCode_.size(); ++i) {
-        fastCode_[i] = static_cast<char>('0' + digit(random));
-    }
-    password_.assign(4, '0');
-    for (char& c : password_) {
-        c = static_cast<char>('0' + digit(random));
+        fastCode_[i] = static_cast<char>('0' + digit(random_));
     }
 }
 
@@ -46,6 +52,7 @@ bool RemoteSupport::UpdatePassword(const std::string& password, TimePoint now)
     }
     password_ = password;
     if (!running_) {
+        NewFastCode();
         startedAt_ = now;
     }
     running_ = true;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <random>
 #include <string>
 
 // The remote-support plug-in the adapter hosts: its support code and
@@ -31,12 +32,17 @@ public:
     int ConnectionCount(TimePoint now) const;
 
     // Sets a new password (1 to 16 letters or digits) and (re)starts the
-    // plug-in. Returns false, changing nothing, for any other text.
+    // plug-in; a stopped plug-in starts a new session with a new support
+    // code. Returns false, changing nothing, for any other text.
     bool UpdatePassword(const std::string& password, TimePoint now);
 
     void Stop() { running_ = false; }
 
 private:
+    // Draws a new support code: a region mark and nine digits.
+    void NewFastCode();
+
+    std::mt19937_64 random_;
     std::string fastCode_;
     std::string password_;
     bool running_ = true;

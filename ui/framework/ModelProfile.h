@@ -31,6 +31,8 @@ struct ModelDialogs {
     DialogGeometry repair_problem_key;
     DialogGeometry repair_result;
     DialogGeometry repair_info;
+    DialogGeometry edit; // the device information edit dialog
+    DialogGeometry support; // the remote-support dialog
 };
 
 struct ModelProfile {

@@ -146,4 +146,22 @@ inline constexpr int AttachmentNoCloud = 149;
 // "The number of attachments uploaded should not exceed 6 !"
 inline constexpr int TooManyAttachments = 150;
 inline constexpr int EditDeviceInfo = 181;
+// Device information and remote support.
+inline constexpr int EnableKdCloud = 34;
+inline constexpr int DisableKdCloud = 35;
+// "You have enabled data transmission to KdCloud. Connect the device to
+// Internet to know everything about your device."
+inline constexpr int CloudOnHint = 38;
+// "You have Disabled data transmission to KdCloud. The KdCloud is
+// unavailable. "
+inline constexpr int CloudOffHint = 39;
+inline constexpr int NetworkChangeFailed = 78; // "Warning: Failed to modify network condition."
+inline constexpr int Email = 88; // "Email, "
+inline constexpr int TelephoneNumber = 89; // "Telephone number, "
+inline constexpr int SuccessfullySaved = 91; // "Successfully saved!"
+inline constexpr int SaveFailed = 92; // "Save failed!"
+inline constexpr int RepairReceiverPhone = 101; // "Repair receiver's phone, "
+inline constexpr int EditDeviceInfo = 181;
+inline constexpr int RemoteSupportInfo = 183;
+inline constexpr int CheckNetwork = 206; // "Please check if the network is connected ."
 } // namespace TextRow

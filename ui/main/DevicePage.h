@@ -27,16 +27,6 @@ public:
     // Shows `record` and its missing items; the device id stays as it is.
     void Show(const UiSettings& settings, const DeviceInfo& record);
 
-    // Returns the required items that `record` leaves empty, in the
-    // operator's language and in code page 936, joined by ", " (English) or
-    // "、" (Chinese); empty when nothing is missing.
-    static std::string MissingItems(const DeviceInfo& record, bool english);
-
-    // Returns the machine category and type of `record` as "category type"
-    // in the operator's language; a part whose position is out of range is
-    // left out.
-    static std::string TypeText(const DeviceInfo& record, bool english);
-
 private:
     struct Field {
         DuiLib::CLabelUI* label;

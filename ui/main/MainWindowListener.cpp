@@ -6,6 +6,7 @@
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
 #include "ui/framework/UiText.h"
+#include "ui/remote/SupportStatus.h"
 
 #include <nlohmann/json.hpp>
 
@@ -160,16 +161,5 @@ MainWindowListener::Decision MainWindowListener::Decide(std::string_view text, c
 
 int MainWindowListener::RemoteStatusRow(int status)
 {
-    switch (status) {
-    case 0:
-        return TextRow::Offline;
-    case 1:
-        return TextRow::Online;
-    case 2:
-        return TextRow::LoggingIn;
-    case 3:
-        return TextRow::Reconnecting;
-    default:
-        return -1;
-    }
+    return SupportStatus::Row(status);
 }

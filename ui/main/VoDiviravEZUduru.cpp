@@ -10,6 +10,7 @@
 #include "toolkit/COptionUI.h"
 #include "toolkit/CTabLayoutUI.h"
 #include "toolkit/WinApi.h"
+#include "ui/framework/ModelProfile.h"
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
 #include "ui/main/AnalyzePageSkin.h"
@@ -92,12 +93,12 @@ void VoDiviravEZUduru::InitWindow()
         C(OptDeviceDisk).OnSelectChanged(&VoDiviravEZUduru::ShowDriveTab),
         C(OptSystemSet).OnSelectChanged(&VoDiviravEZUduru::ShowSettingsTab),
         C(AnalyzePage::BtnTable).OnClick(&VoDiviravEZUduru::OpenAnalysisDialog),
-        C(RemotePage::CkbKdCloud).OnSelectChanged(&VoDiviravEZUduru::KeepSwitches),
         C(RemotePage::CkbRemote).OnSelectChanged(&VoDiviravEZUduru::KeepSwitches),
         C(CloseBtn).OnClick(&VoDiviravEZUduru::HideWindow),
-        C(BtnDevInfo).Key(VK_F1),
+        C(BtnEdit).OnClick(&VoDiviravEZUduru::OpenEditDeviceDialog),
+        C(BtnDevInfo).Key(VK_F1).OnClick(&VoDiviravEZUduru::OpenDeviceDialog),
         C(BtnDataMag).Key(VK_F2).OnClick(&VoDiviravEZUduru::OpenDataManageDialog),
-        C(BtnRemoteMonitor).Key(VK_F3),
+        C(BtnRemoteMonitor).Key(VK_F3).OnClick(&VoDiviravEZUduru::OpenRemoteDialog),
         C(BtnFixRegister).Key(VK_F4).OnClick(&VoDiviravEZUduru::OpenRepairDialog),
         C(BtnKdDrive).Key(VK_F5).OnClick(&VoDiviravEZUduru::OpenDriveListDialog),
         C(BtnSystemSet).Key(VK_F6).OnClick(&VoDiviravEZUduru::OpenSystemDialog),
@@ -195,6 +196,8 @@ void VoDiviravEZUduru::InitDesktopFace()
     m_settingsPage->Init();
     m_drivePage = std::make_unique<KdDrivePage>(m_pm, m_hWnd, *m_client, *m_settings);
     m_repairPage = std::make_unique<RepairPage>(m_pm, m_hWnd, *m_client, *m_settings);
+    m_remotePage = std::make_unique<RemoteSupportPage>(
+        m_pm, m_hWnd, *m_client, *m_settings, pressGate, [this] { RefreshStatus(); });
     m_devicePage = std::make_unique<DevicePage>(m_pm);
     m_devicePage->Refresh(*m_client, *m_settings, m_device);
     RememberDeviceId();
@@ -442,7 +445,8 @@ void VoDiviravEZUduru::Notify(TNotifyUI& msg)
     if ((m_dataPage != nullptr && m_dataPage->Notify(msg))
         || (m_settingsPage != nullptr && m_settingsPage->Notify(msg))
         || (m_drivePage != nullptr && m_drivePage->Notify(msg))
-        || (m_repairPage != nullptr && m_repairPage->Notify(msg))) {
+        || (m_repairPage != nullptr && m_repairPage->Notify(msg))
+        || (m_remotePage != nullptr && m_remotePage->Notify(msg))) {
         return;
     }
     KdFrameBase::Notify(msg);
@@ -472,6 +476,7 @@ void VoDiviravEZUduru::ShowDataTab()
 void VoDiviravEZUduru::ShowRemoteTab()
 {
     ShowTab(2);
+    m_remotePage->Refresh();
 }
 
 void VoDiviravEZUduru::ShowRepairTab()
@@ -552,4 +557,24 @@ void VoDiviravEZUduru::OpenDriveListDialog()
 void VoDiviravEZUduru::HideWindow()
 {
     ShowWindow(false, false);
+}
+
+void VoDiviravEZUduru::OpenDeviceDialog()
+{
+    m_deviceView.Run(m_hWnd, "DeviceFrame", DialogGeometry::ForPanel(m_settings->Model()), false);
+    m_softKeys.ShowNormal(VK_F1);
+}
+
+void VoDiviravEZUduru::OpenRemoteDialog()
+{
+    m_remote.Run(m_hWnd, "RemoteFrame", DialogGeometry::ForPanel(m_settings->Model()), false);
+    m_softKeys.ShowNormal(VK_F3);
+}
+
+void VoDiviravEZUduru::OpenEditDeviceDialog()
+{
+    const std::string title = m_settings->Text(TextRow::EditDeviceInfo);
+    if (m_editDevice.Run(m_hWnd, title.c_str(), ModelProfile::For(m_settings->Model()).dialogs.edit, true)) {
+        m_devicePage->Refresh(*m_client, *m_settings, m_device);
+    }
 }

@@ -7,11 +7,13 @@
 #include "ui/charts/KdDataAnalyzeFrame.h"
 #include "ui/drive/KdDrivePage.h"
 #include "ui/drive/KdSyncFolderListFrame.h"
+#include "ui/device/KdCloudCheckDevInfoFrame.h"
+#include "ui/device/KdCloudDevInfoFrame.h"
+#include "ui/framework/AdapterWorker.h"
 #include "ui/framework/CDialogBuilderCallbackEx.h"
 #include "ui/framework/DialogSlot.h"
 #include "ui/framework/GatewayStatusReader.h"
 #include "ui/framework/KdFrameBase.h"
-#include "ui/framework/AdapterWorker.h"
 #include "ui/main/ChartDashboard.h"
 #include "ui/main/DevicePage.h"
 #include "ui/main/MainWindowListener.h"
@@ -20,6 +22,8 @@
 #include "ui/main/StatusBoard.h"
 #include "ui/repair/KdCloudFixRegFrame.h"
 #include "ui/repair/RepairPage.h"
+#include "ui/remote/KdCloudRemoteFrame.h"
+#include "ui/remote/RemoteSupportPage.h"
 #include "ui/settings/KdCloudSystemFrame.h"
 #include "ui/settings/SettingsPage.h"
 
@@ -109,6 +113,10 @@ public:
     KdDrivePage* DrivePageShown() const { return m_drivePage.get(); }
     KdCloudFixRegFrame* RepairDialog() const { return m_repair.Get(); }
     const RepairPage* Repairs() const { return m_repairPage.get(); }
+    KdCloudCheckDevInfoFrame* DeviceDialog() const { return m_deviceView.Get(); }
+    KdCloudDevInfoFrame* EditDeviceDialog() const { return m_editDevice.Get(); }
+    KdCloudRemoteFrame* RemoteDialog() const { return m_remote.Get(); }
+    const RemoteSupportPage* Remote() const { return m_remotePage.get(); }
     KdAdFrame* Popup() const { return m_popups != nullptr ? m_popups->Current() : nullptr; }
 
 protected:
@@ -143,8 +151,8 @@ private:
     // Asks for the device and its chart data and shows them; what the
     // adapter does not answer leaves the data stored last.
     void FetchChartDataKeepingLast();
-    // The cloud and remote-support boxes switch nothing yet: a click
-    // leaves them showing the true state.
+    // The remote-support box switches nothing yet: a click leaves it
+    // showing the true state.
     void KeepSwitches();
     // Whether this device has a local backup, for the next status read.
     void CheckBackupAvailable();
@@ -171,6 +179,10 @@ private:
     void OpenSystemDialog();
     void OpenDriveListDialog();
     void OpenRepairDialog();
+    void OpenDeviceDialog();
+    void OpenRemoteDialog();
+    // Desktop device page: edits the device record, then shows it again.
+    void OpenEditDeviceDialog();
     void HideWindow();
 
     // Remembers the device id that the acknowledgements of announcements
@@ -200,6 +212,7 @@ private:
     std::unique_ptr<SettingsPage> m_settingsPage;
     std::unique_ptr<KdDrivePage> m_drivePage;
     std::unique_ptr<RepairPage> m_repairPage;
+    std::unique_ptr<RemoteSupportPage> m_remotePage;
     bool m_listenerAdded = false;
 
     DuiLib::CTabLayoutUI* m_switch = nullptr;
@@ -211,4 +224,7 @@ private:
     DialogSlot<KdCloudSystemFrame> m_system;
     DialogSlot<KdSyncFolderListFrame> m_driveList;
     DialogSlot<KdCloudFixRegFrame> m_repair;
+    DialogSlot<KdCloudCheckDevInfoFrame> m_deviceView;
+    DialogSlot<KdCloudDevInfoFrame> m_editDevice;
+    DialogSlot<KdCloudRemoteFrame> m_remote;
 };

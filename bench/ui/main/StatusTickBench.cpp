@@ -1,14 +1,12 @@
 #include "link/KdZmqReceive.h"
 #include "support/ProgramFolder.h"
+#include "support/StandInProcess.h"
 #include "toolkit/CPaintManagerUI.h"
 #include "toolkit/WinApi.h"
 #include "ui/framework/UiSettings.h"
 #include "ui/main/VoDiviravEZUduru.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QProcess>
-#include <QThread>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
@@ -17,32 +15,6 @@
 using namespace DuiLib;
 
 namespace {
-
-// The stand-in adapter and its CNC, started for the run on the adapter's
-// fixed port. Needs the port free: do not run beside the program.
-class StandIn {
-public:
-    explicit StandIn(const QString& binFolder, const QString& model)
-    {
-        m_process.setProgram(QDir(binFolder).filePath(QStringLiteral("KdCloudAdapter")));
-        m_process.setArguments({QStringLiteral("--corvane"), QStringLiteral("--no-push"),
-            QStringLiteral("--model"), model, QStringLiteral("--log-file"),
-            QDir::temp().filePath(QStringLiteral("status-tick-bench.log"))});
-        m_process.start();
-        m_process.waitForStarted();
-        // The adapter binds and the CNC stand-in starts within a moment.
-        QThread::msleep(500);
-    }
-    ~StandIn()
-    {
-        m_process.terminate();
-        m_process.waitForFinished(3000);
-    }
-    bool Running() const { return m_process.state() == QProcess::Running; }
-
-private:
-    QProcess m_process;
-};
 
 // Sends timer 1 and returns once the worker's read is shown and painted.
 // The wait blocks in the event loop as the program's own loop does: a
@@ -73,7 +45,7 @@ double ThreadCpuSeconds()
 void StatusTick(benchmark::State& state, const char* model, bool windowThreadOnly)
 {
     const QString bin = ProgramFolder();
-    StandIn adapter(bin, QString::fromLatin1(model));
+    StandInProcess adapter(bin, QString::fromLatin1(model), QStringLiteral("status-tick-bench.log"));
     if (!adapter.Running()) {
         state.SkipWithError("the stand-in adapter did not start");
         return;

@@ -208,4 +208,14 @@ TEST_F(BindingRequestsTest, RemoteSupportPushesItsChanges)
     EXPECT_EQ((*pushes.Pop(std::chrono::milliseconds(0)))["size"], 0);
 
     EXPECT_EQ(Ask("ADAPTERUI_REQ_STOPREMOTESUPPORT", {{"Command", "reboot"}})["result"], 1);
+
+    // A new password starts a new session, with a new support code.
+    EXPECT_EQ(Ask("ADAPTERUI_REQ_UPDATEFASTCODE", {{"password", "0520"}})["result"], 0);
+    auto restarted = pushes.Pop(std::chrono::milliseconds(0));
+    ASSERT_TRUE(restarted);
+    EXPECT_EQ((*restarted)["cmd"], "plugin_started");
+    EXPECT_EQ((*restarted)["password"], "0520");
+    EXPECT_EQ((*restarted)["fastcode"].get<std::string>().size(), 10u);
+    EXPECT_NE((*restarted)["fastcode"], code["fastcode"]);
+    EXPECT_EQ(Ask("ADAPTERUI_REQ_FASTCODE")["fastcode"], (*restarted)["fastcode"]);
 }

@@ -18,10 +18,12 @@
 #include "ui/main/PageSwitchGate.h"
 #include "ui/main/StatusColours.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -471,6 +473,11 @@ TEST_F(MainWindowTest, DestroyingTheWindowEndsTheMessageLoopAndTheListener)
     window.reset();
     // No listener answers once the window is gone.
     EXPECT_EQ(receiver.Answer(R"({"ID":"WBS_PUB_MSG","content_en":"x"})"), "");
+    // The quit the window asked for would end every event loop after it,
+    // the modal loops of later tests in this process included; running the
+    // application's loop to its end takes it back.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST_F(MainWindowTest, SettingsPageFillsOnSelectionAndReportsTheLanguageChange)
@@ -605,7 +612,7 @@ TEST_F(MainWindowTest, ABackupFoundDuringATickIsReadOnceAndShownOnThePageAtOnce)
     EXPECT_FALSE(ui.IsVisible("HLayout_Backup")) << "the overview shows the row from the next tick";
 }
 
-TEST_F(MainWindowTest, DesktopSwitchesShowTheTrueStateAndAClickChangesNothing)
+TEST_F(MainWindowTest, DesktopRemoteAndDriveSwitchesShowTheTrueStateAndAClickChangesNothing)
 {
     SetCloud("ALL", true);
     SetDrive(false, "idle");
@@ -615,7 +622,6 @@ TEST_F(MainWindowTest, DesktopSwitchesShowTheTrueStateAndAClickChangesNothing)
     EXPECT_TRUE(ui.IsSelected("CKB_KdCloud")) << "the cloud is in use";
     const bool remoteBefore = ui.IsSelected("CKB_Remote");
     adapter.ClearRequests();
-    ui.Click("CKB_KdCloud");
     ui.Click("CKB_Remote");
     EXPECT_TRUE(ui.IsSelected("CKB_KdCloud"));
     EXPECT_EQ(ui.IsSelected("CKB_Remote"), remoteBefore);
@@ -693,4 +699,84 @@ TEST_F(MainWindowTest, TheOverviewNamesItsRowsAsTheTooltipDoes)
             window.reset();
         }
     }
+}
+
+TEST_F(MainWindowTest, PanelF1AndF3OpenDeviceInformationAndRemote)
+{
+    Answer("ADAPTERUI_REQ_FASTCODE",
+        {{"ID", "ADAPTER_REP_FASTCODE"}, {"status", 1}, {"key", "1234"}, {"fastcode", "k12"}});
+    UiDriver ui = Open("PX20", "English");
+    ShowWindow(window->GetHWND(), SW_SHOW);
+    std::string deviceId;
+    WhenOpen([&] { return window->DeviceDialog() ? window->DeviceDialog()->GetHWND() : nullptr; },
+        [&](HWND dialog) {
+            deviceId = UiDriver(dialog).Text("Text_ID");
+            UiDriver(dialog).KeyPress(VK_F7);
+        });
+    ui.KeyPress(VK_F1);
+    EXPECT_EQ(deviceId, "dev-7");
+    EXPECT_EQ(window->DeviceDialog(), nullptr);
+
+    std::string service;
+    WhenOpen([&] { return window->RemoteDialog() ? window->RemoteDialog()->GetHWND() : nullptr; },
+        [&](HWND dialog) {
+            RECT rc {};
+            GetWindowRect(dialog, &rc);
+            EXPECT_EQ(rc.right - rc.left, 1024);
+            service = UiDriver(dialog).Text("Text_RStatus");
+            UiDriver(dialog).KeyPress(VK_F7);
+        });
+    ui.KeyPress(VK_F3);
+    EXPECT_EQ(service, "Online");
+    EXPECT_EQ(window->RemoteDialog(), nullptr);
+}
+
+TEST_F(MainWindowTest, TheDevicePageEditsTheRecordAndShowsItAfterwards)
+{
+    QTemporaryDir drives;
+    SetDriveRoot('C', drives.filePath("c").toStdString());
+    SetDriveRoot('D', drives.filePath("d").toStdString());
+    QDir(drives.path()).mkpath("d");
+    UiDriver ui = Open("Normal", "English");
+    std::string title;
+    WhenOpen([&] { return window->EditDeviceDialog() ? window->EditDeviceDialog()->GetHWND() : nullptr; },
+        [&](HWND dialog) {
+            title = GetWindowText(dialog);
+            UiDriver edit(dialog);
+            edit.Click("Edit_Mode");
+            edit.Type("M200");
+            edit.Click("Btn_Save");
+        });
+    ASSERT_TRUE(ui.Click("Btn_edit"));
+    EXPECT_EQ(title, "Edit Device Info");
+    EXPECT_EQ(ui.Text("Text_Model"), "M200");
+    EXPECT_EQ(desktop->MessageBoxes().back().text, "Successfully saved!");
+    SetDriveRoot('C', "");
+    SetDriveRoot('D', "");
+}
+
+TEST_F(MainWindowTest, TheRemotePageRefreshesWhenShownAndItsCloudSwitchActs)
+{
+    PageSwitchGate::Shared().Reset();
+    Answer("ADAPTERUI_REQ_FASTCODE",
+        {{"ID", "ADAPTER_REP_FASTCODE"}, {"status", 2}, {"key", "1234"}, {"fastcode", "k12"}});
+    UiDriver ui = Open("Normal", "English");
+    adapter.ClearRequests();
+    ASSERT_TRUE(ui.Click("m_remote"));
+    const std::vector<std::string> ids = adapter.RequestIds();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), "ADAPTERUI_REQ_FASTCODE"), ids.end());
+    EXPECT_EQ(ui.Text("Lab_rstatus"), "Logging in...");
+    EXPECT_TRUE(ui.IsSelected("CKB_KdCloud"));
+
+    // The switch asks the adapter, and the status overview reads the new
+    // state at once rather than at its next tick.
+    Answer("CLIENT_REQ_CONFIG", {{"ID", "ADAPTER_REP_CONFIG"}, {"Items", {{{"Value", "open_outernet"}}}}});
+    const int shown = window->StatusReadsShown();
+    ASSERT_TRUE(ui.Click("CKB_KdCloud"));
+    int configs = 0;
+    for (const std::string& id : adapter.RequestIds()) {
+        configs += id == "CLIENT_REQ_CONFIG" ? 1 : 0;
+    }
+    EXPECT_EQ(configs, 1);
+    WaitForStatus(shown);
 }
