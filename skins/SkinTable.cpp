@@ -213,6 +213,8 @@ Names FolderInfoNames()
 {
     using namespace FolderInfoDialog;
     return {TxtFName, TxtOwnName, TxtSize, TxtStatus, TxtError, BtnReturn, BtnCheck};
+}
+
 // The captions of the device record's fields, in the view and the editor.
 Names DeviceCaptionNames()
 {
@@ -319,6 +321,7 @@ std::vector<SkinWindow> BuildTable()
         {"KdCloudModifySyncPath", SkinFace::Any, "modifypath", SkinVariants::LanguageOnly, nullptr,
             {ModifyPathDialog::EditPath, ModifyPathDialog::TxtFName, ModifyPathDialog::BtnChoose,
                 ModifyPathDialog::BtnOk, ModifyPathDialog::BtnCancel},
+            {}},
         {"KdCloudFixRegFrame", SkinFace::Panel, "fixreg", SkinVariants::PanelOnly, nullptr,
             {RepairEntry::BtnFixLocal, RepairEntry::BtnFixCode, RepairEntry::BtnFixRecord,
                 RepairEntry::BtnFixBack, RepairEntry::FixRegTip},

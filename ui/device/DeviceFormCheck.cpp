@@ -15,9 +15,9 @@ DeviceFormCheck::Result DeviceFormCheck::Check(
 
     std::string items;
     const std::pair<bool, int> refusals[] = {
-        {result.emailRefused, TextRow::Email},
-        {result.phoneRefused, TextRow::TelephoneNumber},
-        {result.servicePhoneRefused, TextRow::RepairReceiverPhone},
+        {result.emailRefused, TextRow::ItemEmail},
+        {result.phoneRefused, TextRow::ItemTelephone},
+        {result.servicePhoneRefused, TextRow::ItemReceiverPhone},
     };
     for (const auto& [refused, row] : refusals) {
         if (refused) {

@@ -156,12 +156,7 @@ inline constexpr int CloudOnHint = 38;
 // unavailable. "
 inline constexpr int CloudOffHint = 39;
 inline constexpr int NetworkChangeFailed = 78; // "Warning: Failed to modify network condition."
-inline constexpr int Email = 88; // "Email, "
-inline constexpr int TelephoneNumber = 89; // "Telephone number, "
 inline constexpr int SuccessfullySaved = 91; // "Successfully saved!"
 inline constexpr int SaveFailed = 92; // "Save failed!"
-inline constexpr int RepairReceiverPhone = 101; // "Repair receiver's phone, "
-inline constexpr int EditDeviceInfo = 181;
 inline constexpr int RemoteSupportInfo = 183;
-inline constexpr int CheckNetwork = 206; // "Please check if the network is connected ."
 } // namespace TextRow
