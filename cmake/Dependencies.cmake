@@ -1,7 +1,21 @@
 # Every external package the project uses, found once for all folders.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(ZMQ REQUIRED IMPORTED_TARGET libzmq)
-find_package(cppzmq REQUIRED)
+
+# ZeroMQ: the static library scripts/build-zeromq.sh builds, with only the
+# transports the program speaks, or else the system's shared one (which
+# loads its security and multicast libraries on every start).
+set(DADOVIZUD_ZMQ_PREFIX "/opt/dadovizud/libzmq-4.3.4" CACHE PATH "Where scripts/build-zeromq.sh installs ZeroMQ")
+if(EXISTS "${DADOVIZUD_ZMQ_PREFIX}/lib/cmake/ZeroMQ/ZeroMQConfig.cmake")
+  find_package(ZeroMQ CONFIG REQUIRED PATHS "${DADOVIZUD_ZMQ_PREFIX}" NO_DEFAULT_PATH)
+  find_package(cppzmq REQUIRED)
+  set(DADOVIZUD_ZMQ cppzmq-static)
+  message(STATUS "ZeroMQ: static, from ${DADOVIZUD_ZMQ_PREFIX}")
+else()
+  pkg_check_modules(ZMQ REQUIRED IMPORTED_TARGET libzmq)
+  find_package(cppzmq REQUIRED)
+  set(DADOVIZUD_ZMQ cppzmq)
+  message(STATUS "ZeroMQ: the system's shared library (run scripts/build-zeromq.sh for the lean one)")
+endif()
 find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
 
