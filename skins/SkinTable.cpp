@@ -2,6 +2,9 @@
 
 #include "ui/account/DataManagePageSkin.h"
 #include "ui/account/KdCloudDataManageFrameSkin.h"
+#include "ui/binding/BindAdminDialogSkin.h"
+#include "ui/binding/KdCloudBindFrameSkin.h"
+#include "ui/binding/KdCloudBindManageFrameSkin.h"
 #include "ui/charts/KdDataAnalyzeFrameSkin.h"
 #include "ui/framework/DashboardControlsSkin.h"
 #include "ui/framework/ModelProfile.h"
@@ -159,6 +162,34 @@ Names AnalysisWindowNames()
         LabRun, LabIdle, LabEstop, LabOff, LabReserve, AnalysisWindow::LabBottom, AnalysisWindow::BtnClose};
 }
 
+Names BindManageNames(bool panel)
+{
+    using namespace BindManageDialog;
+    Names names = Join({{BtnPrePage, BtnNextPage, ListBind, BtnSetManager, BtnBack, LabelInfoAccount,
+                            LabelAccountTip, LabTip, BtnRefresh, LabelAdminName, LabelAccountNum},
+        Lines(kRows, {RowType, RowAccount, RowName, RowPhone, RowPermission})});
+    return panel ? Join({names, {BtnRelease}}) : Join({names, Lines(kRows, {RowOperate})});
+}
+
+Names BindDialogNames(const char* page)
+{
+    const std::string_view which(page);
+    if (which == "bind") {
+        using namespace BindQrDialog;
+        return {BtnRefresh, BtnBack, LabFirst, LabSecond, TextDeviceNo, TextCode, LabTime, ImgQrCode};
+    }
+    if (which == "logout") {
+        using namespace AdminPasswordDialog;
+        return {BtnExit, BtnCancel, LabPrompt, LabelOldAccount, EditOldPwd, LabWarn, LabPasswordTip};
+    }
+    if (which == "login") {
+        using namespace AdminLoginDialog;
+        return {EditNewAccount, EditNewPwd, BtnOk, BtnCancel, LabWarn};
+    }
+    using namespace ReleaseDialog;
+    return {BtnOk, BtnCancel, LabelAccount, LabelPhone, LabelName, LabelCompany, EditPwd, LabPwdTip, LabWarn};
+}
+
 std::vector<SkinWindow> BuildTable()
 {
     const Names ad = {AdPopup::BtnClose, AdPopup::TextMessage, AdPopup::BtnCheck};
@@ -198,6 +229,17 @@ std::vector<SkinWindow> BuildTable()
             {LockDialog::BtnCancel, LockDialog::LabelTip, LockDialog::BtnLock, LockDialog::BtnUnlock}, {}},
         {"KdCloudSysFabrioFrame", SkinFace::Panel, "systemip", SkinVariants::PanelOnly, nullptr,
             {InputDialog::BtnOk, InputDialog::BtnCancel, InputDialog::LabTip, InputDialog::EditIp}, {}},
+        {"KdCloudBindFrame", SkinFace::Any, "bind", SkinVariants::All, nullptr, BindDialogNames("bind"), {}},
+        {"KdCloudBindValidation", SkinFace::Any, "logout", SkinVariants::All, nullptr,
+            BindDialogNames("logout"), {}},
+        {"KdCloudSetBindManageFrame", SkinFace::Any, "login", SkinVariants::All, nullptr,
+            BindDialogNames("login"), {}},
+        {"KdCloudReleaseBindFrame", SkinFace::Any, "unbind", SkinVariants::All, nullptr,
+            BindDialogNames("unbind"), {}},
+        {"KdCloudBindManageFrame", SkinFace::Desktop, "bindmanage", SkinVariants::All, nullptr,
+            BindManageNames(false), {}},
+        {"KdCloudBindManageFrame", SkinFace::Panel, "bindmanage", SkinVariants::All, nullptr,
+            BindManageNames(true), {}},
         {"KdDataAnalyzeFrame", SkinFace::Any, "analychart", SkinVariants::LanguageOnly, nullptr,
             AnalysisWindowNames(), DashboardElements()},
     };

@@ -79,6 +79,10 @@ TEST(ModelProfile, HoldsEveryModelOfModelsJsonWithItsValues)
         EXPECT_EQ(profile.dialogs.panel, Dialog(model, "panel"));
         EXPECT_EQ(profile.dialogs.entry, Dialog(model, "entry"));
         EXPECT_EQ(profile.dialogs.popup, Dialog(model, "popup"));
+        EXPECT_EQ(profile.dialogs.bind, Dialog(model, "bind"));
+        EXPECT_EQ(profile.dialogs.bindmanage, Dialog(model, "bindmanage"));
+        EXPECT_EQ(profile.dialogs.bindchild, Dialog(model, "bindchild"));
+        EXPECT_EQ(profile.dialogs.bindqr, Dialog(model, "bindqr"));
         EXPECT_EQ(profile.popupCentred, Flag(model, "popup_centred"));
         // The default row is the one every unknown model name gets.
         EXPECT_EQ(&ModelProfile::For("no such model") == &profile, Flag(model, "default"));
@@ -99,6 +103,11 @@ TEST(ModelProfile, DialogsHaveTheSizeOfTheSkinsTheyLoad)
         {"systemlang", SkinVariants::PanelOnly, true, &ModelDialogs::entry},
         {"systemlock", SkinVariants::PanelOnly, true, &ModelDialogs::entry},
         {"ad", SkinVariants::ModelOnly, false, &ModelDialogs::popup},
+        {"bind", SkinVariants::All, false, &ModelDialogs::bind},
+        {"logout", SkinVariants::All, false, &ModelDialogs::bind},
+        {"bindmanage", SkinVariants::All, false, &ModelDialogs::bindmanage},
+        {"login", SkinVariants::All, false, &ModelDialogs::bindchild},
+        {"unbind", SkinVariants::All, false, &ModelDialogs::bindchild},
     };
     const SkinArchive archive(BuiltSkinArchivePath());
     for (const ModelProfile& profile : ModelProfile::All()) {

@@ -15,6 +15,16 @@ struct ModelDialogs {
     DialogGeometry panel;
     DialogGeometry entry;
     DialogGeometry popup;
+    // The binding QR frame and the administrator check, from the remote page
+    // or dialog.
+    DialogGeometry bind;
+    // The bind management dialog, from the remote page or dialog.
+    DialogGeometry bindmanage;
+    // The set-administrator and release dialogs, from the bind management
+    // dialog's corner.
+    DialogGeometry bindchild;
+    // The binding QR frame opened by the administrator check, from its corner.
+    DialogGeometry bindqr;
 };
 
 struct ModelProfile {

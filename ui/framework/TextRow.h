@@ -82,4 +82,15 @@ inline constexpr int VersionLocked = 213; // "The version of DaDovizud is locked
 inline constexpr int VersionLockFailed = 214; // "DaDovizud version locking failed !"
 inline constexpr int VersionUnlocked = 215; // "The version of DaDovizud is unlocked !"
 inline constexpr int VersionUnlockFailed = 216; // "Dadovizud version unlock failed !"
+// The binding windows.
+// "Failed to generate QR Code. Please check the network condition and running
+// status of Corvane and KdCloudAdapter."
+inline constexpr int QrCodeFailed = 76;
+// "Connect kdcloud fail，unable to get related information ."
+inline constexpr int KdCloudInfoFailed = 158;
+// "Connect kdcloud fail，unable to perform this operation!"
+inline constexpr int KdCloudOperationFailed = 159;
+inline constexpr int BindKdCloudAccount = 184; // "Bind KdCloud", in Chinese "bind a KdCloud account"
+inline constexpr int BindManagement = 185;
+inline constexpr int AdminVerification = 217; // "verification"
 } // namespace TextRow
