@@ -191,7 +191,7 @@ void KdCloudBindManageFrame::MoveSelection(int step)
 
 void KdCloudBindManageFrame::OnPrevPage()
 {
-    if (m_model.Page() != 1) {
+    if (m_model.Page() > 1) {
         m_model.SetPage(m_model.Page() - 1);
         ShowPage();
     }
@@ -199,7 +199,8 @@ void KdCloudBindManageFrame::OnPrevPage()
 
 void KdCloudBindManageFrame::OnNextPage()
 {
-    if (m_model.Page() != m_model.PageCount()) {
+    // A page left past the last by a release goes no further.
+    if (m_model.Page() < m_model.PageCount()) {
         m_model.SetPage(m_model.Page() + 1);
         ShowPage();
     }

@@ -218,3 +218,37 @@ TEST_F(BindManageTest, DesktopRowsReleaseThroughTheirOwnButton)
     EXPECT_EQ(frame.ReleaseDialog(), nullptr);
     EXPECT_EQ(PagesAsked(), std::vector<int>({1, 1})) << "the page is shown again after the dialog";
 }
+
+TEST_F(BindManageTest, ReleasingTheLastAccountOfTheLastPageLeavesAnEmptyPage)
+{
+    KdCloudBindManageFrame frame;
+    Open(frame);
+    UiDriver ui(frame.GetHWND());
+    AnswerBindList(BindPage(17, 16, 1));
+    ui.KeyPress(VK_F2);
+    ui.KeyPress(VK_F2);
+    ASSERT_EQ(frame.Model().Page(), 3);
+    ASSERT_EQ(ui.Text("BindAcount_0"), "13900000016");
+
+    AnswerOutcome("CLIENT_REQ_UNBIND", "ADAPTER_REP_UNBIND", 0);
+    WhenOpen([&] { return WindowOf(frame.ReleaseDialog()); },
+        [&](HWND dialog) {
+            UiDriver release(dialog);
+            EXPECT_EQ(release.FocusedName(), "Lable_KdPwd");
+            release.Type("secret");
+            AnswerBindList(BindPage(16, 16, 0));
+            release.KeyPress(VK_F1);
+        });
+    ui.KeyPress(VK_F4);
+    EXPECT_EQ(Sent("CLIENT_REQ_UNBIND").back()["account"], "13900000016");
+    EXPECT_EQ(frame.Model().Page(), 3) << "the same page number is shown again";
+    EXPECT_EQ(frame.Model().PageCount(), 2);
+    EXPECT_EQ(ui.Text("BindAcount_0"), "");
+    EXPECT_FALSE(ui.IsEnabled("Btn_NextBindPage"));
+    EXPECT_FALSE(ui.IsEnabled("Btn_ReleaseBind"));
+    EXPECT_EQ(ui.FocusedName(), "Btn_PreBindPage");
+    ui.KeyPress(VK_F2);
+    EXPECT_EQ(frame.Model().Page(), 3);
+    ui.KeyPress(VK_F1);
+    EXPECT_EQ(frame.Model().Page(), 2);
+}
