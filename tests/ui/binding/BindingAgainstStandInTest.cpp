@@ -31,11 +31,14 @@ void ConfirmChild(UiDriver& manage, UINT key, std::function<HWND()> probe, const
 {
     WhenOpen(std::move(probe), [account](HWND dialog) {
         UiDriver child(dialog);
+        // The focused box is clicked first: no window of the test holds the
+        // keyboard until one is clicked.
+        child.Click(child.FocusedName());
         if (!account.empty()) {
-            child.Type(account);
+            EXPECT_TRUE(child.Type(account));
             child.KeyPress(VK_DOWN);
         }
-        child.Type(kCloudPassword);
+        EXPECT_TRUE(child.Type(kCloudPassword));
         child.KeyPress(VK_F1);
     });
     manage.KeyPress(key);
