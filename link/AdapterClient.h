@@ -80,7 +80,8 @@ public:
 
     // Device, data interfaces, settings and charts.
 
-    // Fills uuid() and verificationCode(). Returns whether the reply matched.
+    // Fills uuid() and verificationCode(). Returns whether the reply matched;
+    // a matched reply without a text code leaves verificationCode() empty.
     bool CLIENT_REQ_READ();
     // Fills configValue() ("open_outernet" / "close_outernet").
     bool CLIENT_REQ_CONFIG();

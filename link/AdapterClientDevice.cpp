@@ -14,6 +14,9 @@ bool AdapterClient::CLIENT_REQ_READ()
     return Request(Needs::AdapterAndCnc, "CLIENT_REQ_READ", std::move(fields), Stamped::Yes,
         "ADAPTER_REP_READ", [this](json& reply, const std::string&) {
             m_uuid = reply["Items"][0]["value"].get<std::string>();
+            // A code the reply does not give as a text must not leave the
+            // previous, perhaps expired, code looking like a fresh one.
+            m_verificationCode.clear();
             m_verificationCode = reply["Items"][1]["value"].get<std::string>();
         });
 }

@@ -2,6 +2,9 @@
 
 #include "ui/account/DataManagePageSkin.h"
 #include "ui/account/KdCloudDataManageFrameSkin.h"
+#include "ui/binding/BindAdminDialogSkin.h"
+#include "ui/binding/KdCloudBindFrameSkin.h"
+#include "ui/binding/KdCloudBindManageFrameSkin.h"
 #include "ui/charts/KdDataAnalyzeFrameSkin.h"
 #include "ui/drive/DrivePageSkin.h"
 #include "ui/drive/KdSetKdDriveFrameSkin.h"
@@ -260,6 +263,32 @@ Names OrayDialogNames()
     using namespace OrayDialog;
     return {BtnRefresh, BtnReturn, BtnDisconnect, TextId, TextVCode, TextStatus, LabTitle, LabTip, LabTips,
         LabId, LabVCode, LabStatus, LabProblem};
+Names BindManageNames(bool panel)
+{
+    using namespace BindManageDialog;
+    Names names = Join({{BtnPrePage, BtnNextPage, ListBind, BtnSetManager, BtnBack, LabelInfoAccount,
+                            LabelAccountTip, LabTip, BtnRefresh, LabelAdminName, LabelAccountNum},
+        Lines(kRows, {RowType, RowAccount, RowName, RowPhone, RowPermission})});
+    return panel ? Join({names, {BtnRelease}}) : Join({names, Lines(kRows, {RowOperate})});
+}
+
+Names BindDialogNames(const char* page)
+{
+    const std::string_view which(page);
+    if (which == "bind") {
+        using namespace BindQrDialog;
+        return {BtnRefresh, BtnBack, LabFirst, LabSecond, TextDeviceNo, TextCode, LabTime, ImgQrCode};
+    }
+    if (which == "logout") {
+        using namespace AdminPasswordDialog;
+        return {BtnExit, BtnCancel, LabPrompt, LabelOldAccount, EditOldPwd, LabWarn, LabPasswordTip};
+    }
+    if (which == "login") {
+        using namespace AdminLoginDialog;
+        return {EditNewAccount, EditNewPwd, BtnOk, BtnCancel, LabWarn};
+    }
+    using namespace ReleaseDialog;
+    return {BtnOk, BtnCancel, LabelAccount, LabelPhone, LabelName, LabelCompany, EditPwd, LabPwdTip, LabWarn};
 }
 
 std::vector<SkinWindow> BuildTable()
@@ -342,6 +371,17 @@ std::vector<SkinWindow> BuildTable()
             {RepairDetails::TextDate, RepairDetails::TextRepNo, RepairDetails::TextState,
                 RepairDetails::TextHandler, RepairDetails::TextProblem, RepairDetails::BtnBack},
             {}},
+        {"KdCloudBindFrame", SkinFace::Any, "bind", SkinVariants::All, nullptr, BindDialogNames("bind"), {}},
+        {"KdCloudBindValidation", SkinFace::Any, "logout", SkinVariants::All, nullptr,
+            BindDialogNames("logout"), {}},
+        {"KdCloudSetBindManageFrame", SkinFace::Any, "login", SkinVariants::All, nullptr,
+            BindDialogNames("login"), {}},
+        {"KdCloudReleaseBindFrame", SkinFace::Any, "unbind", SkinVariants::All, nullptr,
+            BindDialogNames("unbind"), {}},
+        {"KdCloudBindManageFrame", SkinFace::Desktop, "bindmanage", SkinVariants::All, nullptr,
+            BindManageNames(false), {}},
+        {"KdCloudBindManageFrame", SkinFace::Panel, "bindmanage", SkinVariants::All, nullptr,
+            BindManageNames(true), {}},
         {"KdDataAnalyzeFrame", SkinFace::Any, "analychart", SkinVariants::LanguageOnly, nullptr,
             AnalysisWindowNames(), DashboardElements()},
         {"KdCloudCheckDevInfoFrame", SkinFace::Panel, "devinfo", SkinVariants::PanelOnly, nullptr,

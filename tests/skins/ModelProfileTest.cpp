@@ -83,6 +83,10 @@ TEST(ModelProfile, HoldsEveryModelOfModelsJsonWithItsValues)
         EXPECT_EQ(profile.dialogs.modifypath, Dialog(model, "modifypath"));
         EXPECT_EQ(profile.dialogs.edit, Dialog(model, "edit"));
         EXPECT_EQ(profile.dialogs.support, Dialog(model, "support"));
+        EXPECT_EQ(profile.dialogs.bind, Dialog(model, "bind"));
+        EXPECT_EQ(profile.dialogs.bindmanage, Dialog(model, "bindmanage"));
+        EXPECT_EQ(profile.dialogs.bindchild, Dialog(model, "bindchild"));
+        EXPECT_EQ(profile.dialogs.bindqr, Dialog(model, "bindqr"));
         EXPECT_EQ(profile.popupCentred, Flag(model, "popup_centred"));
         // The default row is the one every unknown model name gets.
         EXPECT_EQ(&ModelProfile::For("no such model") == &profile, Flag(model, "default"));
@@ -120,6 +124,11 @@ TEST(ModelProfile, DialogsHaveTheSizeOfTheSkinsTheyLoad)
         {"remote", SkinVariants::PanelOnly, true, &ModelDialogs::panel},
         {"editdev", SkinVariants::All, false, &ModelDialogs::edit},
         {"oray", SkinVariants::All, false, &ModelDialogs::support},
+        {"bind", SkinVariants::All, false, &ModelDialogs::bind},
+        {"logout", SkinVariants::All, false, &ModelDialogs::bind},
+        {"bindmanage", SkinVariants::All, false, &ModelDialogs::bindmanage},
+        {"login", SkinVariants::All, false, &ModelDialogs::bindchild},
+        {"unbind", SkinVariants::All, false, &ModelDialogs::bindchild},
     };
     const SkinArchive archive(BuiltSkinArchivePath());
     for (const ModelProfile& profile : ModelProfile::All()) {

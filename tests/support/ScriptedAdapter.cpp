@@ -28,12 +28,20 @@ void ScriptedAdapter::Reply(const std::string& requestId, nlohmann::json reply)
 {
     std::lock_guard lock(m_mutex);
     m_replies[requestId] = std::move(reply);
+    m_textReplies.erase(requestId);
+}
+
+void ScriptedAdapter::ReplyText(const std::string& requestId, std::string text)
+{
+    std::lock_guard lock(m_mutex);
+    m_textReplies[requestId] = std::move(text);
 }
 
 void ScriptedAdapter::Forget(const std::string& requestId)
 {
     std::lock_guard lock(m_mutex);
     m_replies.erase(requestId);
+    m_textReplies.erase(requestId);
 }
 
 void ScriptedAdapter::SetAdapterRunning(bool running)
@@ -103,6 +111,9 @@ std::string ScriptedAdapter::Answer(const std::string& request)
     const nlohmann::json parsed = nlohmann::json::parse(request, nullptr, false);
     const std::string id = parsed.is_object() ? parsed.value("ID", "") : "";
     std::lock_guard lock(m_mutex);
+    if (const auto text = m_textReplies.find(id); text != m_textReplies.end()) {
+        return text->second;
+    }
     const auto found = m_replies.find(id);
     return found == m_replies.end() ? std::string() : found->second.dump();
 }

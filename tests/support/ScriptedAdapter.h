@@ -23,6 +23,9 @@ public:
 
     // Answers requests of type `requestId` with `reply` from now on.
     void Reply(const std::string& requestId, nlohmann::json reply);
+    // Answers requests of type `requestId` with `text` as it is, for replies
+    // that are not valid JSON or not valid UTF-8.
+    void ReplyText(const std::string& requestId, std::string text);
 
     // Replies in the shapes the adapter gives them: the states of the
     // MTConnect and OPC UA servers; the local backup's value and error (for
@@ -50,6 +53,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<std::string, nlohmann::json> m_replies;
+    std::map<std::string, std::string> m_textReplies;
     std::unique_ptr<FakeAdapter> m_adapter;
     FakeProcesses m_processes {"KdCloudAdapter.exe", "Corvane.exe"};
     std::unique_ptr<AdapterClient> m_client;

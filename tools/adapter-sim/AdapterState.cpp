@@ -20,10 +20,10 @@ AdapterState::AdapterState(const SimOptions& options, TimeSource now)
 {
 }
 
-std::string AdapterState::VerificationCode() const
+std::string AdapterState::NextVerificationCode()
 {
-    auto window = std::chrono::duration_cast<std::chrono::minutes>(Now().time_since_epoch()).count() / 10;
-    auto code = std::hash<std::string> {}(uuid + "#" + std::to_string(window)) % 1000000;
+    ++codesIssued_;
+    auto code = std::hash<std::string> {}(uuid + "#" + std::to_string(codesIssued_)) % 1000000;
     char text[8];
     std::snprintf(text, sizeof text, "%06u", static_cast<unsigned>(code));
     return text;

@@ -25,8 +25,9 @@ public:
 
     TimePoint Now() const { return now_(); }
 
-    // The six-digit binding code; a new one every ten minutes.
-    std::string VerificationCode() const;
+    // Issues a six-digit binding code: a new one on every read, as the cloud
+    // issues a fresh code each time the binding frame asks.
+    std::string NextVerificationCode();
 
     // MTConnect's sequence of published samples: grows while the server runs.
     int MtcNumber() const;
@@ -57,5 +58,6 @@ public:
 
 private:
     TimeSource now_;
+    uint64_t codesIssued_ = 0;
     TimePoint mtcSince_;
 };

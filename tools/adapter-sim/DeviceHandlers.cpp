@@ -21,7 +21,7 @@ bool IsLanguage(const std::string& text)
     return text == "Chinese" || text == "English";
 }
 
-json ReadItems(const json& request, const AdapterState& state)
+json ReadItems(const json& request, AdapterState& state)
 {
     json keys = request.contains("Items") && request["Items"].is_array()
         ? request["Items"]
@@ -30,7 +30,7 @@ json ReadItems(const json& request, const AdapterState& state)
     for (const json& item : keys) {
         std::string key = item.is_object() ? Text(item, "key") : std::string();
         std::string value = key == "uuid" ? state.uuid
-            : key == "vercode"            ? state.VerificationCode()
+            : key == "vercode"            ? state.NextVerificationCode()
                                           : std::string();
         items.push_back({{"key", key}, {"value", value}});
     }

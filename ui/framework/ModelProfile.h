@@ -33,6 +33,16 @@ struct ModelDialogs {
     DialogGeometry repair_info;
     DialogGeometry edit; // the device information edit dialog
     DialogGeometry support; // the remote-support dialog
+    // The binding QR frame and the administrator check, from the remote page
+    // or dialog.
+    DialogGeometry bind;
+    // The bind management dialog, from the remote page or dialog.
+    DialogGeometry bindmanage;
+    // The set-administrator and release dialogs, from the bind management
+    // dialog's corner.
+    DialogGeometry bindchild;
+    // The binding QR frame opened by the administrator check, from its corner.
+    DialogGeometry bindqr;
 };
 
 struct ModelProfile {

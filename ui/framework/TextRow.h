@@ -159,4 +159,15 @@ inline constexpr int NetworkChangeFailed = 78; // "Warning: Failed to modify net
 inline constexpr int SuccessfullySaved = 91; // "Successfully saved!"
 inline constexpr int SaveFailed = 92; // "Save failed!"
 inline constexpr int RemoteSupportInfo = 183;
+// The binding windows.
+// "Failed to generate QR Code. Please check the network condition and running
+// status of Corvane and KdCloudAdapter."
+inline constexpr int QrCodeFailed = 76;
+// "Connect kdcloud fail，unable to get related information ."
+inline constexpr int KdCloudInfoFailed = 158;
+// "Connect kdcloud fail，unable to perform this operation!"
+inline constexpr int KdCloudOperationFailed = 159;
+inline constexpr int BindKdCloudAccount = 184; // "Bind KdCloud", in Chinese "bind a KdCloud account"
+inline constexpr int BindManagement = 185;
+inline constexpr int AdminVerification = 217; // "verification"
 } // namespace TextRow

@@ -17,13 +17,13 @@ TEST_F(DeviceRequestsTest, IdentityIsTheSameInEveryReply)
     EXPECT_EQ(Ask("CLIENT_REQ_DEVICEINFOLOCAL")["uuid"], options.uuid);
     EXPECT_EQ(Ask("ADAPTERUI_REQ_CHARTDATA", {{"uuid", options.uuid}})["uuid"], options.uuid);
 
-    // The binding code holds for a while, then a new one is issued.
-    Advance(std::chrono::seconds(1));
-    EXPECT_EQ(state.VerificationCode(), code);
-    std::set<std::string> codes;
-    for (int i = 0; i < 6; ++i, Advance(std::chrono::minutes(10)))
-        codes.insert(state.VerificationCode());
-    EXPECT_GT(codes.size(), 1u);
+    // Every read issues a new binding code, without any time passing.
+    std::set<std::string> codes {code};
+    for (int i = 0; i < 5; ++i) {
+        json again = Ask("CLIENT_REQ_READ", {{"Items", {{{"key", "vercode"}}}}});
+        codes.insert(again["Items"][0]["value"].get<std::string>());
+    }
+    EXPECT_EQ(codes.size(), 6u);
 }
 
 TEST_F(DeviceRequestsTest, ModelAndLanguageChangePersistAndBadValuesAreRefused)
