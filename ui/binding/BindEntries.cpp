@@ -7,7 +7,7 @@
 
 using namespace DuiLib;
 
-BindEntries::BindEntries(AdapterClient& client, UiSettings& settings)
+BindEntries::BindEntries(AdapterClient& client, const UiSettings& settings)
     : m_client(client)
     , m_settings(settings)
 {

@@ -17,7 +17,7 @@ class UiSettings;
 // desktop dialogs get their title, keypad dialogs their window name.
 class BindEntries {
 public:
-    BindEntries(AdapterClient& client, UiSettings& settings);
+    BindEntries(AdapterClient& client, const UiSettings& settings);
     ~BindEntries();
 
     // The bind button: looks up the administrator and opens the binding QR
@@ -36,7 +36,7 @@ public:
 
 private:
     AdapterClient& m_client;
-    UiSettings& m_settings;
+    const UiSettings& m_settings;
     DialogSlot<KdCloudBindFrame> m_bindFrame;
     DialogSlot<KdCloudBindValidation> m_validation;
     DialogSlot<KdCloudBindManageFrame> m_manage;

@@ -32,6 +32,7 @@ ClickGuard& KdCloudRemoteFrame::SwitchGate()
 
 void KdCloudRemoteFrame::InitWindow()
 {
+    m_bind.emplace(*m_client, *m_settings);
     using namespace RemoteDialog;
     using C = ControlBinding<KdCloudRemoteFrame>;
     static constexpr C kControls[] = {
@@ -120,9 +121,15 @@ void KdCloudRemoteFrame::SwitchCloud()
     ShowCloud(CloudState::Switch(*m_client));
 }
 
-void KdCloudRemoteFrame::OpenBindFrame() { }
+void KdCloudRemoteFrame::OpenBindFrame()
+{
+    m_bind->OpenBind(m_hWnd);
+}
 
-void KdCloudRemoteFrame::OpenBindManage() { }
+void KdCloudRemoteFrame::OpenBindManage()
+{
+    m_bind->OpenBindManage(m_hWnd);
+}
 
 void KdCloudRemoteFrame::OpenSupport()
 {

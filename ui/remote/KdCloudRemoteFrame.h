@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/binding/BindEntries.h"
 #include "ui/framework/AdapterWorker.h"
 #include "ui/framework/DialogSlot.h"
 #include "ui/framework/KdFrameBase.h"
@@ -51,6 +52,8 @@ public:
     int CloudReadsShown() const { return m_readsShown; }
     // The open remote-support dialog, or null (tests look into it).
     KdCloudOrayFrame* SupportDialog() const { return m_oray.Get(); }
+    // The binding entries, once the window is made.
+    const BindEntries* Binding() const { return m_bind ? &*m_bind : nullptr; }
 
 protected:
     DuiLib::LRESULT OnTimer(DuiLib::UINT id, DuiLib::BOOL& bHandled) override;
@@ -59,8 +62,6 @@ private:
     void ReadCloudAside();
     void ShowCloud(const CloudState::View& view);
     void SwitchCloud();
-    // Binding and binding administration are dialogs of their own, wired in
-    // here once they exist; until then the entries do nothing.
     void OpenBindFrame();
     void OpenBindManage();
     void OpenSupport();
@@ -75,4 +76,6 @@ private:
     DuiLib::CLabelUI* m_hint = nullptr;
     DuiLib::CLabelUI* m_switch = nullptr;
     DialogSlot<KdCloudOrayFrame> m_oray;
+    // Made in InitWindow, once the window has its client and settings.
+    std::optional<BindEntries> m_bind;
 };

@@ -22,6 +22,7 @@ RemoteSupportPage::RemoteSupportPage(CPaintManagerUI& pm, HWND window, AdapterCl
     , m_settings(settings)
     , m_pressGate(std::move(pressGate))
     , m_cloudChanged(std::move(cloudChanged))
+    , m_bind(client, settings)
 {
     using namespace RemotePage;
     using C = ControlBinding<RemoteSupportPage>;
@@ -77,9 +78,15 @@ void RemoteSupportPage::PressCloud()
     }
 }
 
-void RemoteSupportPage::OpenBindFrame() { }
+void RemoteSupportPage::OpenBindFrame()
+{
+    m_bind.OpenBind(m_window);
+}
 
-void RemoteSupportPage::OpenBindManage() { }
+void RemoteSupportPage::OpenBindManage()
+{
+    m_bind.OpenBindManage(m_window);
+}
 
 void RemoteSupportPage::OpenSupport()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/binding/BindEntries.h"
 #include "ui/framework/ControlRouter.h"
 #include "ui/framework/DialogSlot.h"
 #include "ui/remote/KdCloudOrayFrame.h"
@@ -45,9 +46,10 @@ public:
 
     // The open remote-support dialog, or null.
     KdCloudOrayFrame* SupportDialog() const { return m_support.Get(); }
+    // The binding entries' dialogs while they run.
+    const BindEntries& Binding() const { return m_bind; }
 
-    // Binding and binding administration are dialogs of their own, wired in
-    // here once they exist; until then the entries do nothing.
+    // The entries to binding and binding administration.
     void OpenBindFrame();
     void OpenBindManage();
     void OpenSupport();
@@ -67,5 +69,6 @@ private:
     DuiLib::CLabelUI* m_hint = nullptr;
     DuiLib::CCheckBoxUI* m_cloudBox = nullptr;
     DialogSlot<KdCloudOrayFrame> m_support;
+    BindEntries m_bind;
     ControlRouter m_router;
 };

@@ -8,6 +8,8 @@
 #include "ui/settings/ClickGuard.h"
 #include "ui/settings/DialogFixture.h"
 
+#include <functional>
+
 using namespace DuiLib;
 using nlohmann::json;
 
@@ -103,9 +105,26 @@ TEST_F(RemoteDialogTest, AStoppedAdapterShowsAbnormalAndTheDialogStaysUsable)
     ui.KeyPress(VK_F1);
     EXPECT_EQ(AnsiToUtf8(ui.Text("Text_Ntip")), "警告：修改外网状态失败。");
     EXPECT_EQ(TextColour(ui, "Text_Ntip"), CloudState::kWarningColour);
-    // The entries still answer; the bind entries do nothing yet.
+    // The binding entries still open their dialogs, which say what failed
+    // in their own place and close again.
+    const BindEntries* binding = frame.Binding();
+    ASSERT_NE(binding, nullptr);
+    bool qrOpened = false;
+    WhenOpen([&] { return binding->BindFrame() != nullptr ? binding->BindFrame()->GetHWND() : nullptr; },
+        [&](HWND dialog) {
+            qrOpened = true;
+            UiDriver(dialog).KeyPress(VK_F7);
+        });
     ui.KeyPress(VK_F2);
+    bool manageOpened = false;
+    WhenOpen([&] { return binding->BindManage() != nullptr ? binding->BindManage()->GetHWND() : nullptr; },
+        [&](HWND dialog) {
+            manageOpened = true;
+            UiDriver(dialog).KeyPress(VK_F7);
+        });
     ui.KeyPress(VK_F3);
+    EXPECT_TRUE(qrOpened);
+    EXPECT_TRUE(manageOpened);
     EXPECT_TRUE(IsWindow(frame.GetHWND()));
 }
 
@@ -157,6 +176,41 @@ TEST_F(RemoteDialogTest, F4OpensRemoteSupportOverTheDialogOnce)
     EXPECT_EQ(duringRun, first);
     EXPECT_EQ(placed.right - placed.left, 792);
     EXPECT_EQ(frame.SupportDialog(), nullptr);
+}
+
+// F2 looks the administrator up and, with one set, opens the administrator
+// check; F3 opens bind management.
+TEST_F(RemoteDialogTest, F2AndF3OpenTheBindingDialogs)
+{
+    Answer("CLIENT_REQ_ADMININFO", "ADAPTER_REP_ADMININFO",
+        {{"result", "success"},
+            {"adminuser",
+                {{"username", "13900000000"}, {"names", ""}, {"phone", ""}, {"usertype", "admin"}}}});
+    Answer("CLIENT_REQ_BINDLIST", "ADAPTER_REP_BINDLIST",
+        {{"result", "success"}, {"allnum", 0}, {"kdcloudnum", 0}, {"value", json::array()}});
+    KdCloudRemoteFrame frame(receiver);
+    Open(frame);
+    UiDriver ui(frame.GetHWND());
+    const BindEntries* binding = frame.Binding();
+    ASSERT_NE(binding, nullptr);
+    const struct {
+        UINT key;
+        std::function<CWindowWnd*()> dialog;
+    } cases[] = {
+        {VK_F2, [binding] { return static_cast<CWindowWnd*>(binding->Validation()); }},
+        {VK_F3, [binding] { return static_cast<CWindowWnd*>(binding->BindManage()); }},
+    };
+    for (const auto& c : cases) {
+        bool opened = false;
+        WhenOpen([&] { return c.dialog() != nullptr ? c.dialog()->GetHWND() : nullptr; },
+            [&](HWND dialog) {
+                opened = true;
+                UiDriver(dialog).KeyPress(VK_F7);
+            });
+        ui.KeyPress(c.key);
+        EXPECT_TRUE(opened) << c.key;
+        EXPECT_EQ(c.dialog(), nullptr);
+    }
 }
 
 TEST_F(RemoteDialogTest, SupportShowsTheCodeWithoutItsMarkThePasswordAndTheState)

@@ -5,6 +5,8 @@
 #include "ui/remote/CloudState.h"
 #include "ui/settings/PageFixture.h"
 
+#include <functional>
+
 using namespace DuiLib;
 using nlohmann::json;
 
@@ -96,7 +98,37 @@ TEST_F(RemoteSupportPageTest, RemoteSupportOpensAtItsPlaceWithItsTitle)
     EXPECT_EQ(placed.right - placed.left, 600);
     EXPECT_EQ(placed.bottom - placed.top, 400);
     EXPECT_EQ(host.page().SupportDialog(), nullptr);
-    // The bind entries are wired once their dialogs exist.
-    EXPECT_TRUE(ui.Click("Btn_kdcloud"));
-    EXPECT_TRUE(ui.Click("Btn_bindManage"));
+}
+
+// The bind button looks the administrator up and opens the binding QR frame
+// when there is none; bind management opens beside it with its title.
+TEST_F(RemoteSupportPageTest, TheBindButtonsOpenTheBindingDialogs)
+{
+    Answer("CLIENT_REQ_ADMININFO", "ADAPTER_REP_ADMININFO",
+        {{"result", "success"},
+            {"adminuser", {{"username", ""}, {"names", ""}, {"phone", ""}, {"usertype", ""}}}});
+    PageHost<RemoteSupportPage> host("remote", Gate());
+    Open(host);
+    UiDriver ui(host.GetHWND());
+    const BindEntries& binding = host.page().Binding();
+    const struct {
+        const char* button;
+        std::function<CWindowWnd*()> dialog;
+        const char* title;
+    } cases[] = {
+        {"Btn_kdcloud", [&binding] { return static_cast<CWindowWnd*>(binding.BindFrame()); }, "Bind KdCloud"},
+        {"Btn_bindManage", [&binding] { return static_cast<CWindowWnd*>(binding.BindManage()); },
+            "Bind Management"},
+    };
+    for (const auto& c : cases) {
+        std::string title;
+        WhenOpen([&] { return c.dialog() != nullptr ? c.dialog()->GetHWND() : nullptr; },
+            [&](HWND dialog) {
+                title = GetWindowText(dialog);
+                PostMessage(dialog, WM_CLOSE, 0, 0);
+            });
+        ASSERT_TRUE(ui.Click(c.button));
+        EXPECT_EQ(title, c.title) << c.button;
+        EXPECT_EQ(c.dialog(), nullptr);
+    }
 }
