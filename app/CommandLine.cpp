@@ -31,11 +31,13 @@ CommandLine Error(const std::string& text)
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments)
 {
     CommandLine line;
+    bool modelSeen = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.empty() || argument[0] != '-') {
-            if (line.modelArgument.empty()) {
+            if (!modelSeen) {
                 line.modelArgument = argument;
+                modelSeen = true;
             }
             continue;
         }

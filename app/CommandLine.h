@@ -19,7 +19,8 @@ struct CommandLine {
     static constexpr int kExitReplaced = 4;
 
     Action action = Action::Run;
-    // The first argument that is not an option, empty when there is none.
+    // The first argument that is not an option (an empty one counts), empty
+    // when there is none.
     std::string modelArgument;
     // The archive to write for Action::Diagnostics.
     std::string diagnosticsPath;

@@ -16,6 +16,7 @@ TEST(CommandLineTest, ReadsTheActionTheModelAndTheArchivePath)
         {{}, Action::Run, "", ""},
         {{"PX10"}, Action::Run, "PX10", ""},
         {{"Unknown", "PX20"}, Action::Run, "Unknown", ""},
+        {{"", "PX20"}, Action::Run, "", ""},
         {{"-platform", "offscreen", "PX20"}, Action::Run, "PX20", ""},
         {{"-reverse", "Normal"}, Action::Run, "Normal", ""},
         {{"--help"}, Action::Help, "", ""},
