@@ -32,13 +32,15 @@ protected:
 
     // Runs the program without a display, with its drives and state folder
     // in the test's own folder.
-    Finished Start(const QStringList& arguments) const
+    Finished Start(const QStringList& arguments) const { return Start(arguments, m_root / "state"); }
+
+    Finished Start(const QStringList& arguments, const fs::path& stateFolder) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(name);
         }
-        environment.insert("XDG_STATE_HOME", QString::fromStdString((m_root / "state").string()));
+        environment.insert("XDG_STATE_HOME", QString::fromStdString(stateFolder.string()));
         environment.insert("DADOVIZUD_DRIVE_C", QString::fromStdString((m_root / "c").string()));
         environment.insert("DADOVIZUD_DRIVE_D", QString::fromStdString((m_root / "no-d").string()));
         QProcess program;
@@ -125,4 +127,17 @@ TEST_F(ProgramCommandLineTest, DiagnosticsWritesTheArchiveOnceAndRefusesToOverwr
     }
     EXPECT_EQ(fs::last_write_time(archive), written);
     EXPECT_FALSE(fs::exists(m_root / "missing"));
+}
+
+TEST_F(ProgramCommandLineTest, ALogFolderThatCannotBeWrittenIsOneLineAndTheArchiveIsStillWritten)
+{
+    std::ofstream(m_root / "not-a-folder") << "x";
+    const std::string archive = (m_root / "d.zip").string();
+
+    const Finished run = Start({"--diagnostics", QString::fromStdString(archive)}, m_root / "not-a-folder");
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("cannot create the log folder"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(ReadZip(archive).count("about.txt"), 1u);
 }
