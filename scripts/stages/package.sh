@@ -55,7 +55,11 @@ mkdir -p "$scratch/c"
 run_installed() {
   "$root/usr/bin/KdCloudAdapter" --model PX10 --corvane --log-file "$scratch/adapter.log" &
   local adapter=$!
-  sleep 1
+  # The stand-in notes "serving" once it has bound its port.
+  for _ in $(seq 100); do
+    grep -q 'NOTE serving' "$scratch/adapter.log" 2>/dev/null && break
+    sleep 0.1
+  done
   local status=0
   DADOVIZUD_SCREENSHOT_DIR="$scratch/shots" DADOVIZUD_STARTUP_REPORT=1 \
     timeout 60 "$root/usr/bin/DaDovizud" >"$scratch/program.out" 2>&1 || status=$?
