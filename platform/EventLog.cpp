@@ -114,10 +114,11 @@ bool EventLog::Open(const std::string& folder, std::string& error, std::size_t m
 void EventLog::Close()
 {
     std::lock_guard lock(m_mutex);
-    if (m_fd >= 0) {
-        ::close(m_fd);
+    // Taken away before it closes, so the signal handler never writes to a
+    // closed (or reused) descriptor.
+    if (const int fd = m_fd.exchange(-1); fd >= 0) {
+        ::close(fd);
     }
-    m_fd = -1;
     m_folder.clear();
 }
 
@@ -160,8 +161,7 @@ std::string EventLog::FormatLine(const LocalTime& time, std::string_view text)
 
 bool EventLog::RotateLocked(std::string& error)
 {
-    ::close(m_fd);
-    m_fd = -1;
+    ::close(m_fd.exchange(-1));
     std::remove(PathLocked(m_keptFiles).c_str());
     for (int generation = m_keptFiles - 1; generation >= 0; --generation) {
         std::rename(PathLocked(generation).c_str(), PathLocked(generation + 1).c_str());

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -74,7 +75,8 @@ private:
     std::string m_folder;
     std::size_t m_maxBytes = kDefaultMaxBytes;
     int m_keptFiles = kDefaultKeptFiles;
-    int m_fd = -1;
+    // Read without the lock by the signal handler.
+    std::atomic<int> m_fd = -1;
     std::size_t m_size = 0;
     bool m_failureReported = false;
 };
