@@ -1,5 +1,6 @@
 #include "app/CrashDump.h"
 
+#include "platform/EventLog.h"
 #include "platform/ThreadSignalStack.h"
 
 #include <atomic>
@@ -205,6 +206,10 @@ int WriteCrashDump(int signal, const siginfo_t* info, const void* /*context*/)
     mapsTitle.WriteTo(fd);
     CopyFile("/proc/self/maps", fd);
     ::close(fd);
+
+    Line event;
+    event.Text("crash report written: ").Text(path.CString());
+    ProgramLog().WriteFromSignalHandler(time, event.CString());
     return 1;
 }
 

@@ -1,4 +1,7 @@
+#include "app/CommandLine.h"
 #include "app/CrashDump.h"
+#include "app/DiagnosticsArchive.h"
+#include "app/DiagnosticsReport.h"
 #include "app/InstanceLock.h"
 #include "app/InstanceServer.h"
 #include "app/ModelArgument.h"
@@ -8,6 +11,7 @@
 #include "app/StartupReport.h"
 #include "link/AdapterDataFolder.h"
 #include "platform/DriveMap.h"
+#include "platform/EventLog.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/TrayIcon.h"
 #include "toolkit/CPaintManagerUI.h"
@@ -20,7 +24,11 @@
 #include <QDir>
 #include <QThread>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace DuiLib;
 
@@ -32,7 +40,7 @@ constexpr DWORD kMainStyle = 0x96C80000;
 constexpr DWORD kMainExStyle = 0x100;
 
 // The exit code of an instance that a newer one replaced.
-constexpr int kReplacedExitCode = 4;
+constexpr int kReplacedExitCode = CommandLine::kExitReplaced;
 
 // The sync folder list is brought forward instead of the main window when it
 // is open, as the operator was working in it.
@@ -86,10 +94,72 @@ SingleInstance::Platform InstancePlatform()
     };
 }
 
+// Opens the program's log; without it the program goes on.
+void OpenProgramLog()
+{
+    std::string error;
+    if (!ProgramLog().Open(EventLog::DefaultFolder(), error)) {
+        std::fprintf(stderr, "DaDovizud: %s; going on without a log\n", error.c_str());
+    }
+}
+
+int WriteDiagnostics(const std::string& path)
+{
+    std::string error;
+    if (!DiagnosticsArchive::CheckTarget(path, error)) {
+        std::fprintf(stderr, "DaDovizud: %s\n", error.c_str());
+        return CommandLine::kExitFailed;
+    }
+    OpenProgramLog();
+    const auto entries = DiagnosticsReport::Collect(DiagnosticsReport::Sources::ForThisMachine());
+    if (!DiagnosticsArchive::Write(path, entries, error)) {
+        std::fprintf(stderr, "DaDovizud: %s\n", error.c_str());
+        return CommandLine::kExitFailed;
+    }
+    LogEvent("diagnostics archive written: " + path);
+    std::printf("%s\n", path.c_str());
+    return CommandLine::kExitOk;
+}
+
+// Handles the options that end before the program starts. Returns the exit
+// code, or nothing when the program is to start.
+std::optional<int> RunCommandLine(const CommandLine& command)
+{
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        std::fputs(CommandLine::HelpText().c_str(), stdout);
+        return CommandLine::kExitOk;
+    case CommandLine::Action::Version:
+        std::fputs(CommandLine::VersionText().c_str(), stdout);
+        return CommandLine::kExitOk;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "%s\n", command.error.c_str());
+        return CommandLine::kExitUsage;
+    case CommandLine::Action::Diagnostics:
+        return WriteDiagnostics(command.diagnosticsPath);
+    case CommandLine::Action::Run:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::string ProgramFacts()
+{
+    const UiSettings& settings = UiSettings::Shared();
+    return std::string("DaDovizud ") + DADOVIZUD_VERSION + ", model " + settings.Model() + ", language "
+        + settings.Language();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    const CommandLine command = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (const std::optional<int> exitCode = RunCommandLine(command)) {
+        return *exitCode;
+    }
+    OpenProgramLog();
+
     // Crash reports go to the adapter's data folder from the first moment.
     const std::string dataFolder = GetAdapterDataFolder();
     const std::string dumpFolder = dataFolder.empty() ? std::string() : MapDrivePath(dataFolder);
@@ -106,8 +176,7 @@ int main(int argc, char* argv[])
     QDir::setCurrent(programFolder);
     CWindowWnd::SetIconResource(kProgramIcon, "logo_32.png");
 
-    const std::string argument = argc > 1 ? argv[1] : "";
-    const bool modelSwitched = ApplyModelArgument(argument);
+    const bool modelSwitched = ApplyModelArgument(command.modelArgument);
 
     InstanceLock lock;
     const RunningInstance running(InstanceName());
@@ -118,6 +187,7 @@ int main(int argc, char* argv[])
     SweepDeadTrayIcons();
 
     UiSettings::Shared().Load();
+    LogEvent("start: " + ProgramFacts());
     VoDiviravEZUduru mainWindow;
     const QString title = QString::fromLatin1(VoDiviravEZUduru::kTitle);
     const auto raise = [&mainWindow, &title] {
@@ -126,7 +196,10 @@ int main(int argc, char* argv[])
     };
     // The quit may run on the server's own thread while the window thread is
     // stuck; std::_Exit ends the process from any thread.
-    InstanceServer server(InstanceName(), {raise, [] { std::_Exit(kReplacedExitCode); }});
+    InstanceServer server(InstanceName(), {raise, [] {
+                                               LogEvent("end: replaced by a newer start");
+                                               std::_Exit(kReplacedExitCode);
+                                           }});
     server.Listen();
 
     if (mainWindow.Create(nullptr, VoDiviravEZUduru::kTitle, kMainStyle, kMainExStyle) == nullptr) {
@@ -142,5 +215,6 @@ int main(int argc, char* argv[])
         ScreenshotMode::Schedule(shots, kScreenshotDelayMs);
     }
     CPaintManagerUI::MessageLoop();
+    LogEvent("end: " + ProgramFacts());
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "link/AdapterClient.h"
 
 #include "link/LinkErrorOutput.h"
+#include "link/RequestLog.h"
 #include "link/RequestTimeStamp.h"
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,7 @@ bool AdapterClient::IsRunning(Needs needs) const
 std::optional<std::string> AdapterClient::Send(Needs needs, std::string_view id, json fields, Stamped stamped)
 {
     if (!IsRunning(needs)) {
+        RequestLog::Note(id, fields, RequestLog::Outcome::NotRunning, m_channel.kind());
         return std::nullopt;
     }
     json request = std::move(fields);
@@ -69,7 +71,10 @@ std::optional<std::string> AdapterClient::Send(Needs needs, std::string_view id,
         WriteLinkError(error);
         return std::nullopt;
     }
-    return m_channel.Exchange(bytes);
+    std::optional<std::string> reply = m_channel.Exchange(bytes);
+    RequestLog::Note(
+        id, request, reply ? RequestLog::Outcome::Answered : RequestLog::Outcome::NoReply, m_channel.kind());
+    return reply;
 }
 
 bool AdapterClient::Request(Needs needs, std::string_view id, json fields, Stamped stamped,

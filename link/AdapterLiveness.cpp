@@ -1,6 +1,9 @@
 #include "link/AdapterLiveness.h"
 
+#include "platform/EventLog.h"
+
 #include <map>
+#include <utility>
 
 std::shared_ptr<AdapterLiveness> AdapterLiveness::ForEndpoint(const std::string& endpoint)
 {
@@ -35,14 +38,26 @@ AdapterLiveness::State AdapterLiveness::Read() const
 
 void AdapterLiveness::MarkSilent()
 {
-    std::lock_guard lock(m_mutex);
-    m_state.silent = true;
+    bool wasSilent = false;
+    {
+        std::lock_guard lock(m_mutex);
+        wasSilent = std::exchange(m_state.silent, true);
+    }
+    if (!wasSilent) {
+        LogEvent("adapter lost: a request got no reply within its time-out");
+    }
 }
 
 void AdapterLiveness::RecordAnswer()
 {
     const LocalTime now = Clock().Now();
-    std::lock_guard lock(m_mutex);
-    m_state.silent = false;
-    m_state.lastAnswer = now;
+    bool wasSilent = false;
+    {
+        std::lock_guard lock(m_mutex);
+        wasSilent = std::exchange(m_state.silent, false);
+        m_state.lastAnswer = now;
+    }
+    if (wasSilent) {
+        LogEvent("adapter found again: it answers");
+    }
 }

@@ -5,6 +5,7 @@
 #include "link/JsonNumber.h"
 #include "link/LinkErrorOutput.h"
 #include "platform/DriveMap.h"
+#include "platform/EventLog.h"
 #include "platform/TextEncoding.h"
 #include "platform/WriteFilter.h"
 
@@ -110,8 +111,11 @@ bool DeviceInfo::Save(DeviceInfo record)
     std::string error;
     if (!WriteFileAtomically(path, content, error)) {
         WriteLinkLine(std::string(kFileName) + " not saved: " + error);
+        LogEvent(std::string("device record not saved: ") + error);
         return false;
     }
+    // The values stay out of the log: they hold the contacts' phone and e-mail.
+    LogEvent(std::string("device record changed: ") + path);
     // Asked afresh on every save: saving is rare and the filter may have been
     // switched on since the last one.
     int writeFilterState = kWriteFilterUnknown;

@@ -11,6 +11,7 @@ packages=(
   libqrencode-dev zbar-tools
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-wqy-microhei
+  dpkg-dev desktop-file-utils appstream
   xvfb xauth imagemagick
   procps curl
 )

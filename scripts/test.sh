@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the main
-# build under CTest, then the sanitizer builds and the bounded fuzz runs.
+# build under CTest, then the stages: lint, the sanitizer builds, the bounded
+# fuzz runs and the Debian package check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

@@ -3,6 +3,7 @@
 #include "platform/TextEncoding.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -50,7 +51,14 @@ TrayIcon::~TrayIcon()
 void TrayIcon::Add(const std::string& toolTip)
 {
     SetToolTip(toolTip);
-    m_icon->show();
+    // Without a tray the icon stays hidden, keeping its tooltip: showing it
+    // would make Qt watch for a tray through a signal only the X11 platform
+    // has, and warn at every start elsewhere. On X11 the icon is shown even
+    // before a panel's tray exists, as Qt puts it there once one appears.
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")
+        || QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_icon->show();
+    }
     m_added = true;
 }
 

@@ -100,7 +100,7 @@ int main(int argc, char** argv)
                 QStringLiteral("icon_%1.png").arg(QLatin1String(name)));
         }
         Save(painter.NavBar(4, 22), folder, QStringLiteral("nav_bar.png"));
-        for (int size : {32, 48, 64}) {
+        for (int size : {16, 32, 48, 64, 128, 256}) {
             Save(painter.Logo(size), folder, QStringLiteral("logo_%1.png").arg(size));
         }
         Save(painter.ComboArrow(12, 7), folder, QStringLiteral("combo_arrow.png"));

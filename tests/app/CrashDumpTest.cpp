@@ -1,6 +1,7 @@
 #include "app/CrashDump.h"
 
 #include "link/KdThreadObject.h"
+#include "platform/EventLog.h"
 #include "platform/ManualClock.h"
 #include "platform/ThreadSignalStack.h"
 
@@ -121,6 +122,23 @@ TEST_F(CrashDumpTest, SegmentationFaultWritesOneReportAndEndsTheProcess)
     EXPECT_NE(text.find("thread: "), std::string::npos);
     EXPECT_NE(text.find("backtrace:\n"), std::string::npos);
     EXPECT_NE(text.find("maps:\n"), std::string::npos);
+}
+
+TEST_F(CrashDumpTest, AWrittenReportIsLoggedWithItsPath)
+{
+    const std::string logFolder = m_folder.string() + "-log";
+    std::string error;
+    ASSERT_TRUE(ProgramLog().Open(logFolder, error)) << error;
+    const int status = RunCrashingChild(Folder(), [] { CrashWithNullWrite(); });
+    const std::vector<std::string> lines = EventLog::ReadLastLines(logFolder, 5);
+    ProgramLog().Close();
+    std::filesystem::remove_all(logFolder);
+
+    EXPECT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+        "2024-05-01 13:45:10.000 crash report written: " + Folder()
+            + "2024-05-01T13-45-10_KdCloudAdapterUI_4.1.3.dmp");
 }
 
 TEST_F(CrashDumpTest, CrashOnAnotherThreadNamesThatThread)
