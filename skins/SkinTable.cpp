@@ -263,6 +263,8 @@ Names OrayDialogNames()
     using namespace OrayDialog;
     return {BtnRefresh, BtnReturn, BtnDisconnect, TextId, TextVCode, TextStatus, LabTitle, LabTip, LabTips,
         LabId, LabVCode, LabStatus, LabProblem};
+}
+
 Names BindManageNames(bool panel)
 {
     using namespace BindManageDialog;
