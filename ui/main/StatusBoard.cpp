@@ -4,10 +4,10 @@
 #include "toolkit/CCheckBoxUI.h"
 #include "toolkit/CLabelUI.h"
 #include "toolkit/CPaintManagerUI.h"
+#include "ui/drive/DrivePageSkin.h"
 #include "ui/framework/FindControl.h"
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiSettings.h"
-#include "ui/drive/DrivePageSkin.h"
 #include "ui/main/RemotePageSkin.h"
 #include "ui/main/StatusBoardSkin.h"
 
