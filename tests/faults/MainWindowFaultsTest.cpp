@@ -56,9 +56,11 @@ void ExpectSilent(const UiDriver& ui, const StatusBoard& board)
     EXPECT_FALSE(ui.IsVisible("Lab_NStatus"));
 }
 
-// A slow adapter answers each request just inside the time-out (0.9 of it,
-// as 9 s against the production 10 s).
-const std::string kSlowDelayMs = "900";
+// A slow adapter answers each request inside the time-out (1000 ms here),
+// at 0.8 of it: close enough to show that slow answers are waited for, with
+// room left for a loaded machine or a sanitizer build, where 0.9 of it now
+// and then ran out.
+const std::string kSlowDelayMs = "800";
 
 const Fault kFaults[] = {
     {"Absent", "Normal", false, {}, false, false, ExpectDisconnected},

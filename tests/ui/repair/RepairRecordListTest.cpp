@@ -42,7 +42,7 @@ TEST(RepairRecordList, PageCountFromTheTotal)
         bool next;
     };
     for (const Case& c : {Case {0, 0, false}, Case {8, 1, false}, Case {16, 2, true}, Case {17, 3, true}}) {
-        Service service {c.total};
+        Service service {c.total, {}, {}};
         RepairRecordList list = ListOf(service);
         list.LoadFirst();
         EXPECT_EQ(list.PageCount(), c.pages) << c.total;
@@ -53,7 +53,7 @@ TEST(RepairRecordList, PageCountFromTheTotal)
 
 TEST(RepairRecordList, PagesFetchedOnceAreServedFromTheCache)
 {
-    Service service {17};
+    Service service {17, {}, {}};
     RepairRecordList list = ListOf(service);
     list.LoadFirst();
     ASSERT_TRUE(list.Next());
@@ -69,7 +69,7 @@ TEST(RepairRecordList, PagesFetchedOnceAreServedFromTheCache)
 
 TEST(RepairRecordList, APagePastTheLastOrAFailedOneKeepsThePageShown)
 {
-    Service service {8};
+    Service service {8, {}, {}};
     service.allnum = 30; // claims more than there are
     RepairRecordList list = ListOf(service);
     list.LoadFirst();
