@@ -11,6 +11,8 @@ if(EXISTS "${DADOVIZUD_ZMQ_PREFIX}/lib/cmake/ZeroMQ/ZeroMQConfig.cmake")
   set(DADOVIZUD_ZMQ cppzmq-static)
   message(STATUS "ZeroMQ: static, from ${DADOVIZUD_ZMQ_PREFIX}")
 else()
+  # A build folder that had the lean library before must not keep finding it.
+  unset(ZeroMQ_DIR CACHE)
   pkg_check_modules(ZMQ REQUIRED IMPORTED_TARGET libzmq)
   find_package(cppzmq REQUIRED)
   set(DADOVIZUD_ZMQ cppzmq)
