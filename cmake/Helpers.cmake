@@ -41,15 +41,17 @@ function(dadovizud_folder_tests target)
   target_link_libraries(${target} PRIVATE ${ARGN} ${gtest_main_target} GTest::gmock Threads::Threads)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # Tests of the StandInAdapter fixture run the stand-in adapter process:
-  # while one runs, a test elsewhere that expects no adapter process would
-  # find it, so they share the lock of the tests that run stand-ins.
+  # Tests of the StandInAdapter fixture run the stand-in adapter process, and
+  # those of fixtures named "...OnAdapterPorts" run the program where it
+  # reaches the adapter's fixed ports. While one runs, a test elsewhere that
+  # expects no adapter process would find it, or a stand-in would get
+  # requests it does not expect: they share one lock.
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    TEST_FILTER "-StandInAdapter.*"
+    TEST_FILTER "-StandInAdapter.*:*OnAdapterPorts.*"
     PROPERTIES ENVIRONMENT "DADOVIZUD_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    TEST_FILTER "StandInAdapter.*"
+    TEST_FILTER "StandInAdapter.*:*OnAdapterPorts.*"
     PROPERTIES ENVIRONMENT "DADOVIZUD_BIN_DIR=${CMAKE_BINARY_DIR}/bin" RESOURCE_LOCK adapter_ports)
 endfunction()

@@ -20,7 +20,7 @@ struct Finished {
     std::string err;
 };
 
-class ProgramCommandLineTest : public ::testing::Test {
+class ProgramOnAdapterPorts : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -60,7 +60,7 @@ protected:
 
 } // namespace
 
-TEST_F(ProgramCommandLineTest, HelpVersionAndWrongOptionsEndAtOnceWithTheirCodes)
+TEST_F(ProgramOnAdapterPorts, HelpVersionAndWrongOptionsEndAtOnceWithTheirCodes)
 {
     struct Case {
         QStringList arguments;
@@ -89,7 +89,7 @@ TEST_F(ProgramCommandLineTest, HelpVersionAndWrongOptionsEndAtOnceWithTheirCodes
     EXPECT_FALSE(fs::exists(m_root / "state")) << "an option that ends at once opened the log";
 }
 
-TEST_F(ProgramCommandLineTest, DiagnosticsWritesTheArchiveOnceAndRefusesToOverwriteIt)
+TEST_F(ProgramOnAdapterPorts, DiagnosticsWritesTheArchiveOnceAndRefusesToOverwriteIt)
 {
     const fs::path data = m_root / "c" / "ProgramData" / "KdCloudAdapter" / "KdCloudAdapter";
     fs::create_directories(data);
@@ -129,7 +129,7 @@ TEST_F(ProgramCommandLineTest, DiagnosticsWritesTheArchiveOnceAndRefusesToOverwr
     EXPECT_FALSE(fs::exists(m_root / "missing"));
 }
 
-TEST_F(ProgramCommandLineTest, ALogFolderThatCannotBeWrittenIsOneLineAndTheArchiveIsStillWritten)
+TEST_F(ProgramOnAdapterPorts, ALogFolderThatCannotBeWrittenIsOneLineAndTheArchiveIsStillWritten)
 {
     std::ofstream(m_root / "not-a-folder") << "x";
     const std::string archive = (m_root / "d.zip").string();
