@@ -125,22 +125,7 @@ bool InstanceServer::Answer(const LocalSocket& connection)
 
 bool InstanceServer::WaitForStop(std::chrono::milliseconds timeout) const
 {
-    pollfd entry {m_stopFd, POLLIN, 0};
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            return false;
-        }
-        const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
-        if (ready > 0) {
-            return true;
-        }
-        if (ready == 0 || errno != EINTR) {
-            return false;
-        }
-    }
+    return WaitForFd(m_stopFd, POLLIN, timeout);
 }
 
 void InstanceServer::PostToWindowThread(std::function<void()> work)

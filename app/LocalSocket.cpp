@@ -1,5 +1,6 @@
 #include "app/LocalSocket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -25,18 +26,24 @@ bool AddressFor(const std::string& path, sockaddr_un& address)
     return true;
 }
 
-// Waits until `fd` is ready for `events` or the time runs out.
-bool WaitFor(int fd, short events, std::chrono::milliseconds timeout)
+} // namespace
+
+bool WaitForFd(int fd, short events, std::chrono::milliseconds timeout)
 {
     pollfd entry {fd, events, 0};
-    int ready = 0;
-    do {
-        ready = ::poll(&entry, 1, static_cast<int>(timeout.count()));
-    } while (ready < 0 && errno == EINTR);
-    return ready > 0;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const int ready = ::poll(&entry, 1, static_cast<int>(std::max<int64_t>(left.count(), 0)));
+        if (ready > 0) {
+            return true;
+        }
+        if (ready == 0 || errno != EINTR) {
+            return false;
+        }
+    }
 }
-
-} // namespace
 
 LocalSocket::~LocalSocket()
 {
@@ -108,7 +115,7 @@ LocalSocket LocalSocket::Connect(const std::string& name, std::chrono::milliseco
         return {};
     }
     // A listener whose queue is full lets the connection wait.
-    if (!WaitFor(socket.m_fd, POLLOUT, timeout)) {
+    if (!WaitForFd(socket.m_fd, POLLOUT, timeout)) {
         error = ETIMEDOUT;
         return {};
     }
@@ -141,7 +148,7 @@ std::optional<std::string> LocalSocket::ReadLine(
     while (line.size() <= maxLength) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || !WaitFor(m_fd, POLLIN, left)) {
+        if (left.count() <= 0 || !WaitForFd(m_fd, POLLIN, left)) {
             error = ETIMEDOUT;
             return std::nullopt;
         }
@@ -172,7 +179,7 @@ bool LocalSocket::Write(const std::string& text) const
             continue;
         }
         if (n < 0 && errno == EAGAIN) {
-            if (!WaitFor(m_fd, POLLOUT, std::chrono::seconds(1))) {
+            if (!WaitForFd(m_fd, POLLOUT, std::chrono::seconds(1))) {
                 return false;
             }
             continue;

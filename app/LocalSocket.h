@@ -4,6 +4,11 @@
 #include <optional>
 #include <string>
 
+// Waits until `fd` is ready for `events` (poll's flags) or `timeout` has
+// passed, going on after interrupting signals without extending the wait.
+// Returns true when it became ready.
+bool WaitForFd(int fd, short events, std::chrono::milliseconds timeout);
+
 // A stream socket on a path of the local file system, owned: it is closed
 // when the object goes. Not copyable; moving hands the socket over.
 //
