@@ -16,23 +16,9 @@ DevicePage::DevicePage(CPaintManagerUI& pm)
     , m_type(FindControl<CLabelUI>(pm, MainDesktop::TextType))
     , m_missing(FindControl<CLabelUI>(pm, MainDesktop::LabItems))
 {
-    using namespace MainDesktop;
-    const std::pair<const char*, std::string DeviceInfo::*> fields[] = {
-        {TextModel, &DeviceInfo::model},
-        {TextBrand, &DeviceInfo::brand},
-        {TextMaker, &DeviceInfo::manufacturer},
-        {TextAgent, &DeviceInfo::agent},
-        {TextCompany, &DeviceInfo::company},
-        {TextName, &DeviceInfo::contactName},
-        {TextUPhone, &DeviceInfo::contactPhone},
-        {TextMail, &DeviceInfo::email},
-        {TextAddress, &DeviceInfo::address},
-        {TextSPhone, &DeviceInfo::serviceNum},
-        {TextCode, &DeviceInfo::manufacturingCode},
-    };
-    for (const auto& [name, text] : fields) {
-        if (CLabelUI* label = FindControl<CLabelUI>(pm, name)) {
-            m_fields.push_back({label, text});
+    for (const DeviceRecordLabels::Label& shown : DeviceRecordLabels::kLabels) {
+        if (CLabelUI* label = FindControl<CLabelUI>(pm, shown.name)) {
+            m_fields.push_back({label, shown.text});
         }
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/framework/DeviceRecordLabels.h"
+
 // The skin table (skins/SkinTable.cpp) lists these names, and a test checks
 // that every skin holds them.
 
 // Main window, desktop face: navigation, tab layout and the device page.
 namespace MainDesktop {
+using namespace DeviceRecordLabels;
 inline constexpr char Switch[] = "switch";
 inline constexpr char Select[] = "select";
 inline constexpr char CloseBtn[] = "closebtn";
@@ -16,18 +19,7 @@ inline constexpr char OptDAnalyze[] = "m_danalyze";
 inline constexpr char OptDeviceDisk[] = "m_devicedisk";
 inline constexpr char OptSystemSet[] = "m_systemset";
 inline constexpr char TextDev[] = "Text_Dev";
-inline constexpr char TextModel[] = "Text_Model";
-inline constexpr char TextBrand[] = "Text_Brand";
 inline constexpr char TextType[] = "Text_Type";
-inline constexpr char TextMaker[] = "Text_Maker";
-inline constexpr char TextAgent[] = "Text_Agent";
-inline constexpr char TextCompany[] = "Text_Company";
-inline constexpr char TextName[] = "Text_Name";
-inline constexpr char TextUPhone[] = "Text_uPhone";
-inline constexpr char TextMail[] = "Text_Mail";
-inline constexpr char TextAddress[] = "Text_Address";
-inline constexpr char TextSPhone[] = "Text_sPhone";
-inline constexpr char TextCode[] = "Text_Code";
 inline constexpr char LabTips[] = "Lab_tips";
 inline constexpr char LabItems[] = "Lab_itmes";
 inline constexpr char BtnEdit[] = "Btn_edit";

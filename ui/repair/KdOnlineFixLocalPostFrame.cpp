@@ -40,22 +40,9 @@ void KdOnlineFixLocalPostFrame::InitWindow()
         C(BtnCancel).Key(VK_F7).OnClickBack(),
     };
     BindControls(kControls);
-    const std::pair<const char*, std::string DeviceInfo::*> fields[] = {
-        {TextBrand, &DeviceInfo::brand},
-        {TextModel, &DeviceInfo::model},
-        {TextMaker, &DeviceInfo::manufacturer},
-        {TextAgent, &DeviceInfo::agent},
-        {TextCompany, &DeviceInfo::company},
-        {TextName, &DeviceInfo::contactName},
-        {TextUPhone, &DeviceInfo::contactPhone},
-        {TextMail, &DeviceInfo::email},
-        {TextAddress, &DeviceInfo::address},
-        {TextSPhone, &DeviceInfo::serviceNum},
-        {TextCode, &DeviceInfo::manufacturingCode},
-    };
-    for (const auto& [name, text] : fields) {
-        if (auto* label = Find<CLabelUI>(name)) {
-            m_fields.push_back({label, text});
+    for (const DeviceRecordLabels::Label& shown : DeviceRecordLabels::kLabels) {
+        if (auto* label = Find<CLabelUI>(shown.name)) {
+            m_fields.push_back({label, shown.text});
         }
     }
     for (CLabelUI* label : {m_tips, m_warn, m_items}) {
