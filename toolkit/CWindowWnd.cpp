@@ -99,10 +99,6 @@ UINT CWindowWnd::ShowModal()
     ShowWindow(true, true);
     if (owner != nullptr) {
         EnableWindow(owner, FALSE);
-        // Qt disables a widget's child windows with it; a Win32 owner's
-        // disabled state does not reach the windows it owns, so the dialog
-        // is enabled again explicitly.
-        EnableWindow(handle, TRUE);
     }
     QEventLoop loop;
     m_modalLoop = &loop;

@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRegion>
 #include <QScreen>
+#include <vector>
 
 namespace DuiLib {
 
@@ -184,7 +186,35 @@ BOOL EnableWindow(HWND hWnd, BOOL enable)
         return FALSE;
     }
     BOOL wasDisabled = window->isEnabled() ? FALSE : TRUE;
-    window->setEnabled(enable != FALSE);
+    if (enable != FALSE) {
+        window->setEnabled(true);
+        return wasDisabled;
+    }
+    // Qt disables a widget's child windows with it and takes the keyboard
+    // from their boxes; a disabled owner leaves the windows it owns as they
+    // were. So an owned window that was enabled stays so, and keeps the box
+    // that held its keys (the dialog that a modal run disables its opener
+    // for).
+    struct Owned {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+    };
+    std::vector<Owned> owned;
+    for (QObject* child : window->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget->isWindow() && widget->isEnabled()) {
+            owned.push_back({widget, widget->focusWidget()});
+        }
+    }
+    window->setEnabled(false);
+    for (const Owned& o : owned) {
+        if (o.window != nullptr) {
+            o.window->setEnabled(true);
+            if (o.focus != nullptr && o.focus != o.window) {
+                o.focus->setFocus(Qt::OtherFocusReason);
+            }
+        }
+    }
     return wasDisabled;
 }
 
@@ -396,7 +426,16 @@ HWND SetFocus(HWND hWnd)
     NativeWindow* window = WindowOf(hWnd);
     if (window != nullptr) {
         window->activateWindow();
-        window->setFocus(Qt::OtherFocusReason);
+        // A box's editor is a child of the window. When the window's own
+        // code already put the keys into one (a dialog focusing its first box
+        // before it is shown), focusing the window keeps them there, as the
+        // window system hands focus back to the child a dialog last focused.
+        QWidget* child = window->focusWidget();
+        if (child != nullptr && window->isAncestorOf(child)) {
+            child->setFocus(Qt::OtherFocusReason);
+        } else {
+            window->setFocus(Qt::OtherFocusReason);
+        }
     }
     return previous;
 }

@@ -31,9 +31,6 @@ void ConfirmChild(UiDriver& manage, UINT key, std::function<HWND()> probe, const
 {
     WhenOpen(std::move(probe), [account](HWND dialog) {
         UiDriver child(dialog);
-        // The focused box is clicked first: no window of the test holds the
-        // keyboard until one is clicked.
-        child.Click(child.FocusedName());
         if (!account.empty()) {
             EXPECT_TRUE(child.Type(account));
             child.KeyPress(VK_DOWN);

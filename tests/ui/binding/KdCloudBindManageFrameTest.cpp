@@ -203,9 +203,6 @@ TEST_F(BindManageTest, DesktopRowsReleaseThroughTheirOwnButton)
             shown = release.Text("Label_KdAcount");
             EXPECT_EQ(release.Text("Label_KdName"), Utf8ToAnsi("用户2"));
             EXPECT_EQ(release.FocusedName(), "Lable_KdPwd");
-            // The box is clicked first: no window of the test holds the
-            // keyboard until one is clicked.
-            ASSERT_TRUE(release.Click("Lable_KdPwd"));
             EXPECT_TRUE(release.Type("secret"));
             AnswerBindList(BindPage(18, 0, 8));
             ASSERT_TRUE(release.Click("Btn_ReleaseBind_OK"));
@@ -238,9 +235,6 @@ TEST_F(BindManageTest, ReleasingTheLastAccountOfTheLastPageLeavesAnEmptyPage)
         [&](HWND dialog) {
             UiDriver release(dialog);
             EXPECT_EQ(release.FocusedName(), "Lable_KdPwd");
-            // The box is clicked first: no window of the test holds the
-            // keyboard until one is clicked.
-            ASSERT_TRUE(release.Click("Lable_KdPwd"));
             EXPECT_TRUE(release.Type("secret"));
             AnswerBindList(BindPage(16, 16, 0));
             release.KeyPress(VK_F1);

@@ -30,9 +30,10 @@ QByteArray Skin(const char* variant)
 // key, optionally the input-field rules.
 class TestFrame final : public KdFrameBase {
 public:
-    explicit TestFrame(bool inputFields = false)
+    explicit TestFrame(bool inputFields = false, const char* focused = nullptr)
         : KdFrameBase("test", SkinVariants::All)
         , m_inputFields(inputFields)
+        , m_focused(focused)
     {
     }
 
@@ -57,6 +58,9 @@ public:
             C("Btn_back").Key(VK_F7).OnClickBack(),
         };
         BindControls(kControls);
+        if (m_focused != nullptr) {
+            m_pm.FindControl(m_focused)->SetFocus();
+        }
     }
 
     void Act() { ++actions; }
@@ -68,6 +72,7 @@ public:
 
 private:
     bool m_inputFields;
+    const char* m_focused;
 };
 
 class FrameTest : public ::testing::Test {
@@ -196,6 +201,28 @@ TEST_F(FrameTest, BackKeyClosesTheDialogWithResultOne)
     });
     EXPECT_EQ(slot.Run(opener.GetHWND(), "TestDialog", DialogGeometry::ForPanel("PX10"), false), 1u);
     EXPECT_FALSE(slot.IsOpen());
+}
+
+TEST_F(FrameTest, WhatIsTypedGoesIntoTheBoxTheDialogFocusedWithoutAClick)
+{
+    for (const char* model : {"Normal", "PX10", "PX20"}) {
+        UseModelAndLanguage(model, "Chinese");
+        TestFrame opener;
+        Open(opener);
+        DialogSlot<TestFrame> slot;
+        std::string typed;
+        std::string focused;
+        QTimer::singleShot(0, [&] {
+            UiDriver ui(slot.Get()->GetHWND());
+            focused = ui.FocusedName();
+            EXPECT_TRUE(ui.Type("1234")) << model;
+            typed = ui.Text("Edit_b");
+            ui.Click("Btn_back");
+        });
+        slot.Run(opener.GetHWND(), "TestDialog", DialogGeometry::ForPanel(model), false, false, "Edit_b");
+        EXPECT_EQ(focused, "Edit_b") << model;
+        EXPECT_EQ(typed, "1234") << model;
+    }
 }
 
 TEST_F(FrameTest, DialogOpensOnceAtItsModelsPlace)
