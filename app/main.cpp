@@ -2,6 +2,8 @@
 #include "app/CrashDump.h"
 #include "app/DiagnosticsArchive.h"
 #include "app/DiagnosticsReport.h"
+#include "app/FirstPaintWatch.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/InstanceLock.h"
 #include "app/InstanceServer.h"
 #include "app/ModelArgument.h"
@@ -45,6 +47,10 @@ constexpr int kReplacedExitCode = CommandLine::kExitReplaced;
 // The sync folder list is brought forward instead of the main window when it
 // is open, as the operator was working in it.
 constexpr const char* kFolderListTitle = "FolderListFrame";
+
+// The icons come after the first paint, or after this long when the desktop
+// does not show the window.
+constexpr int kLatestTrayMs = 2000;
 
 // The first status tick comes after five seconds; the pictures are taken
 // just after it.
@@ -158,6 +164,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> exitCode = RunCommandLine(command)) {
         return *exitCode;
     }
+    FontConfigWarmUp fonts;
     OpenProgramLog();
 
     // Crash reports go to the adapter's data folder from the first moment.
@@ -188,6 +195,7 @@ int main(int argc, char* argv[])
 
     UiSettings::Shared().Load();
     LogEvent("start: " + ProgramFacts());
+    fonts.Wait();
     VoDiviravEZUduru mainWindow;
     const QString title = QString::fromLatin1(VoDiviravEZUduru::kTitle);
     const auto raise = [&mainWindow, &title] {
@@ -205,9 +213,18 @@ int main(int argc, char* argv[])
     if (mainWindow.Create(nullptr, VoDiviravEZUduru::kTitle, kMainStyle, kMainExStyle) == nullptr) {
         return 0;
     }
-    mainWindow.SetIcon(kProgramIcon);
     mainWindow.CenterWindow();
-    mainWindow.AddTrayIcon();
+    // The window's icon and the tray icon (with the first status read it
+    // asks for) are not part of the first picture; the operator sees the
+    // window sooner when they come just after it. The watch installed last
+    // sees the paint first, so the start-up report's line comes before them.
+    FirstPaintWatch::Then(
+        title,
+        [&mainWindow] {
+            mainWindow.SetIcon(kProgramIcon);
+            mainWindow.AddTrayIcon();
+        },
+        kLatestTrayMs);
     StartupReport::WatchFirstPaint(title);
     mainWindow.ShowWindow(true, true);
 

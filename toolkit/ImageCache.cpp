@@ -2,6 +2,8 @@
 
 #include "toolkit/ResourceStore.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <sys/stat.h>
 #include <unordered_map>
 
@@ -49,13 +51,37 @@ Cache& TheCache()
     return cache;
 }
 
+// The format of the common picture files, told by their first bytes. Named,
+// a format that Qt decodes itself needs no image plugin: guessing loads every
+// installed plugin (and the libraries behind them) to ask each whether it
+// knows the data. Returns nullptr for anything else, which is left to that
+// search.
+const char* BuiltInFormatOf(const QByteArray& data)
+{
+    if (data.startsWith("\x89PNG\r\n\x1a\n")) {
+        return "PNG";
+    }
+    if (data.startsWith("BM")) {
+        return "BMP";
+    }
+    return nullptr;
+}
+
 QImage Decode(std::string_view name)
 {
     std::optional<QByteArray> data = ResourceStore::Load(name);
     if (!data) {
         return {};
     }
-    QImage image = QImage::fromData(*data);
+    QBuffer buffer(&*data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    if (const char* format = BuiltInFormatOf(*data)) {
+        // Named and not guessed: guessing asks the plugins first.
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    }
+    QImage image = reader.read();
     if (image.isNull()) {
         return {};
     }

@@ -3,6 +3,7 @@
 #include "link/AdapterClient.h"
 #include "ui/framework/CloudErrorText.h"
 #include "ui/framework/ModelProfile.h"
+#include "ui/framework/SharedAdapterClient.h"
 #include "ui/framework/SyncStateText.h"
 #include "ui/framework/UiText.h"
 
@@ -22,8 +23,9 @@ UiSettings::UiSettings()
 
 void UiSettings::Load()
 {
-    AdapterClient client;
-    Load(client);
+    // The windows' own client: a second one would start its own link
+    // threads and take them down again while the first window is drawn.
+    Load(SharedAdapterClient());
 }
 
 void UiSettings::Load(AdapterClient& client)

@@ -23,8 +23,8 @@ public:
     UiSettings& operator=(const UiSettings&) = delete;
 
     // Resets to "Normal" and "Chinese", then takes the model and language the
-    // adapter reports when it answers with both. Load() asks through a client
-    // of its own, as no window exists yet at start-up.
+    // adapter reports when it answers with both. Load() asks through the
+    // client that the windows share.
     void Load();
     void Load(AdapterClient& client);
 
