@@ -8,6 +8,7 @@ cd "$(dirname "$0")/../.."
 jobs=2
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/stages/lsan-suppressions.txt"
 export QT_QPA_PLATFORM=offscreen
 flags=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DDADOVIZUD_BUILD_UI=ON
   -DDADOVIZUD_BUILD_TESTS=ON -DDADOVIZUD_BUILD_BENCH=OFF)
