@@ -27,6 +27,24 @@ if(DADOVIZUD_BUILD_UI)
   pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
   pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
   pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+  # The skin reader's XML and zip libraries are linked into the program where
+  # their static archives exist: two shared libraries fewer to load at every
+  # start.
+  if(TARGET pugixml::static)
+    set(DADOVIZUD_PUGIXML pugixml::static)
+  else()
+    set(DADOVIZUD_PUGIXML pugixml::pugixml)
+  endif()
+  find_library(DADOVIZUD_MINIZIP_ARCHIVE libminizip.a)
+  if(DADOVIZUD_MINIZIP_ARCHIVE)
+    find_package(ZLIB REQUIRED)
+    add_library(dadovizud_minizip_static STATIC IMPORTED)
+    set_target_properties(dadovizud_minizip_static PROPERTIES IMPORTED_LOCATION "${DADOVIZUD_MINIZIP_ARCHIVE}"
+      INTERFACE_LINK_LIBRARIES ZLIB::ZLIB)
+    set(DADOVIZUD_MINIZIP dadovizud_minizip_static)
+  else()
+    set(DADOVIZUD_MINIZIP PkgConfig::MINIZIP)
+  endif()
 endif()
 
 if(DADOVIZUD_BUILD_TESTS)

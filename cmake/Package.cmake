@@ -55,10 +55,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # which stripping keeps.
 set(CPACK_STRIP_FILES ON)
 # The shared libraries the binaries link are found by dpkg-shlibdeps; the
-# Qt platform plugins and a font for Chinese are loaded at run time.
+# Qt platform plugins, a font for Chinese and the QR library are loaded at
+# run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME dadovizud)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-microhei | fonts-noto-cjk")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-microhei | fonts-noto-cjk, libqrencode4")
 # Each description's first line is its package's summary.
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "Operator program of the CNC cloud gateway
 Shows what the local adapter service reports and forwards the operator's

@@ -1,6 +1,7 @@
 #include "qrencode/QrImage.h"
 
 #include "platform/DriveMap.h"
+#include "qrencode/QrLibrary.h"
 
 #include <atomic>
 #include <cerrno>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <qrencode.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -23,7 +23,8 @@ constexpr size_t kInfoHeaderSize = 40;
 constexpr int32_t kPixelsPerMetre = 2835; // 72 dpi
 
 struct QrCodeDeleter {
-    void operator()(QRcode* code) const { QRcode_free(code); }
+    const QrLibrary* library;
+    void operator()(QRcode* code) const { library->Free(code); }
 };
 using QrCodePtr = std::unique_ptr<QRcode, QrCodeDeleter>;
 
@@ -148,8 +149,13 @@ bool CreateQRImage(const char* text, const int* setting, const char* path)
     if (length > static_cast<size_t>(INT32_MAX)) {
         return false;
     }
-    const QrCodePtr code(QRcode_encodeData(
-        static_cast<int>(length), reinterpret_cast<const unsigned char*>(text), 0, QR_ECLEVEL_M));
+    const QrLibrary* library = QrLibrary::Get();
+    if (library == nullptr) {
+        return false;
+    }
+    const QrCodePtr code(library->EncodeData(static_cast<int>(length),
+                             reinterpret_cast<const unsigned char*>(text), 0, QR_ECLEVEL_M),
+        QrCodeDeleter {library});
     if (!code) {
         return false;
     }

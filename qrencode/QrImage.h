@@ -17,5 +17,6 @@
 //
 // Returns true when the file was written; false for a null argument, an empty
 // text, a setting out of range, a text too long for a QR code, or a file that
-// cannot be written (nothing is left behind then).
+// cannot be written (nothing is left behind then), and when the QR library
+// is not installed.
 bool CreateQRImage(const char* text, const int* setting, const char* path);
