@@ -7,7 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev python3
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
-  libzmq3-dev cppzmq-dev nlohmann-json3-dev libpugixml-dev libzip-dev libminizip-dev
+  libzmq3-dev cppzmq-dev nlohmann-json3-dev libpugixml-dev libzip-dev libminizip-dev zlib1g-dev
+  libfontconfig-dev
   libqrencode-dev zbar-tools
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-wqy-microhei
