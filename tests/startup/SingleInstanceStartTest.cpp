@@ -19,8 +19,11 @@ namespace {
 // takes about a second.
 constexpr int kStartMs = 20000;
 constexpr int kGiveWayMs = 10000;
-// The window thread asks the adapter for the status every five seconds.
-constexpr int kSilentRequestMs = 15000;
+// The program asks the adapter for the status every five seconds. The first
+// status read starts just after the first paint, so the adapter may stop
+// while one of its requests is under way; the next one is then sent only
+// after that request's ten-second time-out.
+constexpr int kSilentRequestMs = 30000;
 // A start with a model argument asks the adapter twice, each request timing
 // out after ten seconds when the adapter is silent.
 constexpr int kModelSwitchMs = 25000;
