@@ -28,7 +28,7 @@ fail() {
 }
 
 depends=$(dpkg-deb -f "$program_deb" Depends)
-for needed in libqt6widgets6 libminizip1 qt6-qpa-plugins fonts-wqy-microhei; do
+for needed in libqt6widgets6 libfontconfig1 libqrencode4 qt6-qpa-plugins fonts-wqy-microhei; do
   [[ "$depends" == *"$needed"* ]] || fail "the program's package does not depend on $needed"
 done
 if dpkg-deb -c "$program_deb" | grep -qE 'KdCloudAdapter|Corvane'; then
