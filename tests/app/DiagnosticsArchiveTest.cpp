@@ -2,10 +2,14 @@
 
 #include "ZipReader.h"
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -66,4 +70,36 @@ TEST_F(DiagnosticsArchiveTest, RefusesAnExistingFileAndAMissingFolderLeavingNoth
     EXPECT_EQ(FileCount(), 1u);
     std::ifstream kept(m_folder / "taken.zip");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
+}
+
+// Writes `entries` to `path` as a process whose files may not grow beyond
+// 16 KiB, which stands in for a disk that fills up, and ends the process:
+// with 0 when the write failed, reporting its error on standard error.
+[[noreturn]] void WriteOnAFullDisk(
+    const std::string& path, const std::vector<DiagnosticsArchive::Entry>& entries)
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit {16 * 1024, 16 * 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string error;
+    const bool written = DiagnosticsArchive::Write(path, entries, error);
+    std::fprintf(stderr, "error: %s\n", error.c_str());
+    std::_Exit(written ? 1 : 0);
+}
+
+// The write fails with a message and leaves neither the archive nor its
+// temporary file behind.
+TEST_F(DiagnosticsArchiveTest, AFullDiskIsReportedAndLeavesNothing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string path = (m_folder / "d.zip").string();
+    // Bytes that do not compress, so the archive outgrows the limit.
+    std::string noise(256 * 1024, '\0');
+    std::mt19937 random(7);
+    for (char& c : noise) {
+        c = static_cast<char>(random());
+    }
+    const std::vector<DiagnosticsArchive::Entry> large {{"log.txt", noise}};
+    EXPECT_EXIT(WriteOnAFullDisk(path, large), ::testing::ExitedWithCode(0), "error: cannot write .*d\\.zip");
+    EXPECT_EQ(FileCount(), 0u);
 }
