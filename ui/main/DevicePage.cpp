@@ -15,12 +15,8 @@ DevicePage::DevicePage(CPaintManagerUI& pm)
     : m_deviceId(FindControl<CLabelUI>(pm, MainDesktop::TextDev))
     , m_type(FindControl<CLabelUI>(pm, MainDesktop::TextType))
     , m_missing(FindControl<CLabelUI>(pm, MainDesktop::LabItems))
+    , m_card(pm)
 {
-    for (const DeviceRecordLabels::Label& shown : DeviceRecordLabels::kLabels) {
-        if (CLabelUI* label = FindControl<CLabelUI>(pm, shown.name)) {
-            m_fields.push_back({label, shown.text});
-        }
-    }
 }
 
 void DevicePage::Refresh(AdapterClient& client, const UiSettings& settings, DeviceInfo& record)
@@ -35,9 +31,7 @@ void DevicePage::Refresh(AdapterClient& client, const UiSettings& settings, Devi
 
 void DevicePage::Show(const UiSettings& settings, const DeviceInfo& record)
 {
-    for (const Field& field : m_fields) {
-        field.label->SetText(record.*field.text);
-    }
+    m_card.Show(record);
     if (m_type != nullptr) {
         m_type->SetText(DeviceRecordText::TypeText(record, settings.IsEnglish()));
     }

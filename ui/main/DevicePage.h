@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "ui/framework/DeviceRecordCard.h"
 
 class AdapterClient;
 class UiSettings;
@@ -28,13 +27,8 @@ public:
     void Show(const UiSettings& settings, const DeviceInfo& record);
 
 private:
-    struct Field {
-        DuiLib::CLabelUI* label;
-        std::string DeviceInfo::*text;
-    };
-
     DuiLib::CLabelUI* m_deviceId = nullptr;
     DuiLib::CLabelUI* m_type = nullptr;
     DuiLib::CLabelUI* m_missing = nullptr;
-    std::vector<Field> m_fields;
+    DeviceRecordCard m_card;
 };

@@ -40,11 +40,7 @@ void KdOnlineFixLocalPostFrame::InitWindow()
         C(BtnCancel).Key(VK_F7).OnClickBack(),
     };
     BindControls(kControls);
-    for (const DeviceRecordLabels::Label& shown : DeviceRecordLabels::kLabels) {
-        if (auto* label = Find<CLabelUI>(shown.name)) {
-            m_fields.push_back({label, shown.text});
-        }
-    }
+    m_card = DeviceRecordCard(m_pm);
     for (CLabelUI* label : {m_tips, m_warn, m_items}) {
         if (label != nullptr) {
             label->SetMultiLine(true);
@@ -72,9 +68,7 @@ void KdOnlineFixLocalPostFrame::ReadDeviceId()
 void KdOnlineFixLocalPostFrame::LoadRecord()
 {
     DeviceInfo::Load(m_record);
-    for (const Field& field : m_fields) {
-        field.label->SetText(m_record.*field.text);
-    }
+    m_card.Show(m_record);
     const bool english = m_settings->IsEnglish();
     if (m_type != nullptr) {
         m_type->SetText(RepairPayload::TypeText(m_record, m_settings->IsNormal(), english));

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "link/DeviceInfo.h"
+#include "ui/framework/DeviceRecordCard.h"
 #include "ui/framework/DialogSlot.h"
 #include "ui/repair/KdCloudLocalPostProblemFrame.h"
 #include "ui/repair/KeyAwareFrame.h"
 
 #include <string>
-#include <vector>
 
 namespace DuiLib {
 class CLabelUI;
@@ -39,14 +39,9 @@ private:
     // edit button changes nothing.
     void OpenDeviceEditor();
 
-    struct Field {
-        DuiLib::CLabelUI* label;
-        std::string DeviceInfo::*text;
-    };
-
     DeviceInfo m_record;
     std::string m_deviceId;
-    std::vector<Field> m_fields;
+    DeviceRecordCard m_card;
     DuiLib::CLabelUI* m_tips = nullptr;
     DuiLib::CLabelUI* m_warn = nullptr;
     DuiLib::CLabelUI* m_items = nullptr;
