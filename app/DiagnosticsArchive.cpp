@@ -1,20 +1,15 @@
 #include "app/DiagnosticsArchive.h"
 
 #include "platform/Clock.h"
+#include "platform/SystemError.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <minizip/zip.h>
 #include <unistd.h>
 
 namespace {
-
-std::string SystemError(const std::string& what)
-{
-    return what + ": " + std::strerror(errno);
-}
 
 zip_fileinfo EntryInfo()
 {

@@ -1,18 +1,14 @@
 #include "link/AtomicFile.h"
 
+#include "platform/SystemError.h"
+
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-std::string Failure(const char* step)
-{
-    return std::string(step) + ": " + std::strerror(errno);
-}
 
 std::string FolderOf(const std::string& path)
 {
@@ -47,7 +43,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = Failure("create temporary file");
+        error = SystemError("create temporary file");
         return false;
     }
     temporary = name.data();
@@ -60,18 +56,18 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
         failedStep = "flush to disk";
     }
     if (failedStep) {
-        error = Failure(failedStep);
+        error = SystemError(failedStep);
         ::close(fd);
         ::unlink(temporary.c_str());
         return false;
     }
     if (::close(fd) != 0) {
-        error = Failure("close");
+        error = SystemError("close");
         ::unlink(temporary.c_str());
         return false;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Failure("replace");
+        error = SystemError("replace");
         ::unlink(temporary.c_str());
         return false;
     }

@@ -1,9 +1,10 @@
 #include "platform/EventLog.h"
 
+#include "platform/SystemError.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <fstream>
@@ -11,11 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string SystemError(const std::string& what)
-{
-    return what + ": " + std::strerror(errno);
-}
 
 // Creates `folder` and its missing parents with mode 0700: the log is the
 // user's own.
