@@ -1,5 +1,7 @@
 #include "app/CrashDump.h"
 
+#include "link/AdapterDataFolder.h"
+#include "platform/DriveMap.h"
 #include "platform/EventLog.h"
 #include "platform/ThreadSignalStack.h"
 
@@ -211,6 +213,12 @@ int WriteCrashDump(int signal, const siginfo_t* info, const void* /*context*/)
     event.Text("crash report written: ").Text(path.CString());
     ProgramLog().WriteFromSignalHandler(time, event.CString());
     return 1;
+}
+
+std::string CrashReportFolder()
+{
+    const std::string dataFolder = GetAdapterDataFolder();
+    return dataFolder.empty() ? std::string() : MapDrivePath(dataFolder);
 }
 
 void InstallCrashHandler(const std::string& folder)

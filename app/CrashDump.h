@@ -15,6 +15,10 @@
 // one, and every other thread the program starts makes its own with
 // ThreadSignalStack (platform/ThreadSignalStack.h).
 
+// Returns the folder crash reports go to: the adapter's data folder on this
+// machine's drives, with a trailing slash, or empty when it cannot be made.
+std::string CrashReportFolder();
+
 // Installs the handlers for SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT,
 // writing reports into `folder` (a directory with a trailing slash, or empty
 // for the working directory). Call it first thing in main, and again once the

@@ -1,7 +1,7 @@
 #include "app/DiagnosticsReport.h"
 
+#include "app/CrashDump.h"
 #include "link/AdapterClient.h"
-#include "link/AdapterDataFolder.h"
 #include "link/DeviceInfo.h"
 #include "platform/DriveMap.h"
 #include "platform/EventLog.h"
@@ -118,8 +118,7 @@ DiagnosticsReport::Sources DiagnosticsReport::Sources::ForThisMachine()
 {
     Sources sources;
     sources.adapter.receiveTimeoutMs = kProbeTimeoutMs;
-    const std::string dataFolder = GetAdapterDataFolder();
-    sources.crashFolder = dataFolder.empty() ? std::string() : MapDrivePath(dataFolder);
+    sources.crashFolder = CrashReportFolder();
     sources.deviceFile = DeviceInfo::FilePath();
     sources.logFolder = EventLog::DefaultFolder();
     return sources;

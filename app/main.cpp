@@ -11,8 +11,6 @@
 #include "app/ScreenshotMode.h"
 #include "app/SingleInstance.h"
 #include "app/StartupReport.h"
-#include "link/AdapterDataFolder.h"
-#include "platform/DriveMap.h"
 #include "platform/EventLog.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/TrayIcon.h"
@@ -168,8 +166,7 @@ int main(int argc, char* argv[])
     OpenProgramLog();
 
     // Crash reports go to the adapter's data folder from the first moment.
-    const std::string dataFolder = GetAdapterDataFolder();
-    const std::string dumpFolder = dataFolder.empty() ? std::string() : MapDrivePath(dataFolder);
+    const std::string dumpFolder = CrashReportFolder();
     InstallCrashHandler(dumpFolder);
 
     QApplication app(argc, argv);
