@@ -36,9 +36,9 @@ QFont MakeFont(LPCTSTR name, int size, bool bold, bool underline, bool italic)
     font.setBold(bold);
     font.setUnderline(underline);
     font.setItalic(italic);
-    // The Chinese face has no hints of its own, so hinting means running
-    // the auto-hinter over every glyph (twice: once to measure, once to
-    // draw), which is most of the first paint. The text is anti-aliased;
+    // With the desktop's usual slight hinting, FreeType runs its auto-hinter
+    // over every glyph of the Chinese face (twice: once to measure, once to
+    // draw), which was most of the first paint. The text is anti-aliased;
     // unhinted it keeps the face's own shapes and widths.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
