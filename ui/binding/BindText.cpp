@@ -1,19 +1,15 @@
 #include "ui/binding/BindText.h"
 
 #include "platform/TextEncoding.h"
+#include "ui/framework/BilingualTexts.h"
 
 #include <array>
 #include <cstdio>
 
 namespace {
 
-struct Source {
-    const char* english;
-    const char* chinese;
-};
-
 // In the order of BindText.
-constexpr std::array<Source, 8> kSources = {{
+constexpr std::array<BilingualSource, 8> kSources = {{
     {"OK", "确定"},
     {"Please enter the administrator account password to complete the binding verification.",
         "请输入管理员账号密码以完成绑定验证。"},
@@ -26,24 +22,6 @@ constexpr std::array<Source, 8> kSources = {{
         "二维码已失效，如需再次显示，请刷新。"},
 }};
 
-struct Built {
-    std::array<std::string, kSources.size()> english;
-    std::array<std::string, kSources.size()> chinese;
-};
-
-const Built& Texts()
-{
-    static const Built built = [] {
-        Built texts;
-        for (size_t i = 0; i < kSources.size(); ++i) {
-            texts.english[i] = Utf8ToAnsi(kSources[i].english);
-            texts.chinese[i] = Utf8ToAnsi(kSources[i].chinese);
-        }
-        return texts;
-    }();
-    return built;
-}
-
 std::string TwoDigits(int value)
 {
     char text[16];
@@ -55,8 +33,8 @@ std::string TwoDigits(int value)
 
 const std::string& BindTextOf(BindText text, bool english)
 {
-    const size_t index = static_cast<size_t>(text);
-    return english ? Texts().english[index] : Texts().chinese[index];
+    static const BilingualTexts texts(kSources);
+    return texts.Get(static_cast<size_t>(text), english);
 }
 
 std::string BindCountdownText(int secondsLeft, bool english)

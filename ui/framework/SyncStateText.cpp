@@ -1,6 +1,6 @@
 #include "ui/framework/SyncStateText.h"
 
-#include "platform/TextEncoding.h"
+#include "ui/framework/BilingualTexts.h"
 
 #include <array>
 
@@ -8,13 +8,8 @@ namespace {
 
 constexpr int kStates = 7;
 
-struct StateName {
-    const char* english;
-    const char* chinese;
-};
-
 // Indexed by state.
-constexpr std::array<StateName, kStates> kNames = {{
+constexpr std::array<BilingualSource, kStates> kNames = {{
     {"SyncDisable", "未同步"},
     {"SyncWait", "等待同步"},
     {"SyncInit", "同步开始"},
@@ -28,18 +23,10 @@ constexpr std::array<StateName, kStates> kNames = {{
 
 const std::string& SyncStateName(int state, bool english)
 {
-    // Converted once; indexed by state and then by language (0 Chinese,
-    // 1 English).
-    static const auto ansi = [] {
-        std::array<std::array<std::string, 2>, kStates> converted;
-        for (int i = 0; i < kStates; ++i) {
-            converted[i] = {Utf8ToAnsi(kNames[i].chinese), Utf8ToAnsi(kNames[i].english)};
-        }
-        return converted;
-    }();
+    static const BilingualTexts names(kNames);
     static const std::string unknown;
     if (state < 0 || state >= kStates) {
         return unknown;
     }
-    return ansi[state][english ? 1 : 0];
+    return names.Get(static_cast<std::size_t>(state), english);
 }
