@@ -1,5 +1,6 @@
 #include "app/InstanceServer.h"
 
+#include "platform/TextTrim.h"
 #include "platform/ThreadSignalStack.h"
 
 #include <QCoreApplication>
@@ -13,16 +14,6 @@ namespace {
 constexpr size_t kMaxRequestLength = 64;
 // How long a connected newer process may take to send its request.
 constexpr std::chrono::milliseconds kRequestWait {1000};
-
-// Trims blanks (and a carriage return) from both ends.
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 } // namespace
 
@@ -102,7 +93,8 @@ bool InstanceServer::Answer(const LocalSocket& connection)
     if (!line) {
         return false;
     }
-    const std::string request = Trimmed(*line);
+    // Blanks and a carriage return around the request do not count.
+    const std::string request = TrimText(*line, " \t\r");
     const std::string pid = std::to_string(QCoreApplication::applicationPid());
     if (request == "raise") {
         // Posted before the answer, so that the raise is waiting for the

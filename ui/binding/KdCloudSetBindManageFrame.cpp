@@ -1,5 +1,6 @@
 #include "ui/binding/KdCloudSetBindManageFrame.h"
 
+#include "platform/TextTrim.h"
 #include "toolkit/CEditUI.h"
 #include "toolkit/CLabelUI.h"
 #include "toolkit/UIInterfaces.h"
@@ -9,19 +10,6 @@
 #include "ui/framework/UiSettings.h"
 
 using namespace DuiLib;
-
-namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-} // namespace
 
 KdCloudSetBindManageFrame::KdCloudSetBindManageFrame(bool noAdmin, BindManageModel* model)
     : KdFrameBase(noAdmin ? "login" : "logout", SkinVariants::All)
@@ -71,7 +59,7 @@ void KdCloudSetBindManageFrame::InitWindow()
 void KdCloudSetBindManageFrame::Notify(TNotifyUI& msg)
 {
     if (msg.sType == "killfocus" && m_newAccount != nullptr && msg.pSender == m_newAccount) {
-        const std::string trimmed = Trimmed(m_newAccount->GetText());
+        const std::string trimmed = TrimText(m_newAccount->GetText());
         if (trimmed != m_newAccount->GetText()) {
             m_newAccount->SetText(trimmed);
         }

@@ -74,12 +74,3 @@ std::string DeviceRecordText::FitToLimit(const std::string& text, std::size_t li
     }
     return text.substr(0, std::min(end, text.size()));
 }
-
-std::string DeviceRecordText::Trim(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}

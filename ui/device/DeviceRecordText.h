@@ -27,7 +27,4 @@ public:
     // on a whole character: a two-byte character that would straddle the
     // limit is left out whole, so the stored record never holds half of one.
     static std::string FitToLimit(const std::string& text, std::size_t limit = kFieldLimit);
-
-    // Returns `text` without leading and trailing spaces.
-    static std::string Trim(const std::string& text);
 };

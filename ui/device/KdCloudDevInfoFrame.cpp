@@ -1,5 +1,6 @@
 #include "ui/device/KdCloudDevInfoFrame.h"
 
+#include "platform/TextTrim.h"
 #include "platform/qt/Desktop.h"
 #include "toolkit/CComboUI.h"
 #include "toolkit/CEditUI.h"
@@ -184,13 +185,13 @@ DeviceInfo KdCloudDevInfoFrame::TakeRecord(const DeviceInfo& stored) const
 {
     DeviceInfo record = stored;
     for (const Box& box : m_boxes) {
-        record.*box.text = DeviceRecordText::Trim(box.edit->GetText());
+        record.*box.text = TrimText(box.edit->GetText());
     }
     if (m_settings->IsNormal()) {
         record.category = m_category != nullptr ? m_category->GetCurSel() : stored.category;
         record.typeDetail = m_detail != nullptr ? m_detail->GetCurSel() : stored.typeDetail;
     } else if (m_type != nullptr) {
-        record.typeMachine = DeviceRecordText::Trim(m_type->GetText());
+        record.typeMachine = TrimText(m_type->GetText());
     }
     return record;
 }
@@ -223,7 +224,7 @@ void KdCloudDevInfoFrame::ShowMessage(const std::string& text)
 void KdCloudDevInfoFrame::Trim(CEditUI& edit)
 {
     const std::string text = edit.GetText();
-    const std::string trimmed = DeviceRecordText::Trim(text);
+    const std::string trimmed = TrimText(text);
     if (trimmed != text) {
         edit.SetText(trimmed);
     }

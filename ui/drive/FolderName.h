@@ -8,9 +8,6 @@ namespace FolderName {
 // At most this many characters can be typed.
 inline constexpr int kMaxChars = 40;
 
-// Removes leading and trailing spaces; a name of spaces only becomes empty.
-std::string Trim(const std::string& name);
-
 // True when the name is not empty and holds no ASCII punctuation other than
 // "_", "(", ")" and "."; letters, digits, spaces and bytes of 0x80 and above
 // (Chinese text) are allowed.

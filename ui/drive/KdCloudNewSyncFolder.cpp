@@ -2,6 +2,7 @@
 
 #include "link/AdapterClient.h"
 #include "platform/TextEncoding.h"
+#include "platform/TextTrim.h"
 #include "platform/qt/Desktop.h"
 #include "toolkit/CEditUI.h"
 #include "toolkit/CLabelUI.h"
@@ -47,7 +48,7 @@ void KdCloudNewSyncFolder::InitWindow()
 void KdCloudNewSyncFolder::Notify(TNotifyUI& msg)
 {
     if (msg.sType == "killfocus" && msg.pSender != nullptr && msg.pSender == m_name) {
-        m_name->SetText(FolderName::Trim(m_name->GetText()));
+        m_name->SetText(TrimText(m_name->GetText()));
     }
     KdFrameBase::Notify(msg);
 }
@@ -77,7 +78,7 @@ void KdCloudNewSyncFolder::OnOk()
     DriveRows::ShowResult(m_warn, "", true);
     const std::string path = m_path != nullptr ? m_path->GetText() : std::string();
     // The field may still hold the focus, so its text is trimmed here too.
-    const std::string name = FolderName::Trim(m_name != nullptr ? m_name->GetText() : std::string());
+    const std::string name = TrimText(m_name != nullptr ? m_name->GetText() : std::string());
     if (m_name != nullptr) {
         m_name->SetText(name);
     }

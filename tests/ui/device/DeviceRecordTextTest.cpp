@@ -41,13 +41,6 @@ TEST(DeviceRecordText, FieldsAreCutAtTheLastWholeCharacterWithin32Bytes)
     }
 }
 
-TEST(DeviceRecordText, TrimRemovesOuterSpacesOnly)
-{
-    EXPECT_EQ(DeviceRecordText::Trim("  KD 200  "), "KD 200");
-    EXPECT_EQ(DeviceRecordText::Trim("   "), "");
-    EXPECT_EQ(DeviceRecordText::Trim("x"), "x");
-}
-
 TEST(DeviceRecordText, MissingItemsAreJoinedWithoutATrailingSeparator)
 {
     DeviceInfo record;

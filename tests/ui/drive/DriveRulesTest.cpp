@@ -91,13 +91,6 @@ TEST(FolderName, AllowsOnlyUnderscoresParenthesesAndDotsAsPunctuation)
     }
 }
 
-TEST(FolderName, TrimsSpacesOnly)
-{
-    EXPECT_EQ(FolderName::Trim("  NC programs  "), "NC programs");
-    EXPECT_EQ(FolderName::Trim("     "), "");
-    EXPECT_EQ(FolderName::Trim("\tTab\t"), "\tTab\t");
-}
-
 TEST(DriveFigures, ShowsSizesByTheirRuleEvenPastTwoGigabytes)
 {
     EXPECT_EQ(DriveFigures::UsedText(1234), "1.2 KB");
