@@ -1,6 +1,7 @@
 #include "link/BindListReply.h"
 
 #include "link/JsonNumber.h"
+#include "link/JsonText.h"
 #include "link/LinkErrorOutput.h"
 #include "platform/TextEncoding.h"
 
@@ -10,31 +11,22 @@ using nlohmann::json;
 
 namespace {
 
-// Copies a text member converted to the ANSI code page; anything else leaves
-// the target as it is.
-void ReadText(const json& object, const char* key, std::string& into)
-{
-    if (const auto found = object.find(key); found != object.end() && found->is_string()) {
-        into = Utf8ToAnsi(found->get<std::string>());
-    }
-}
-
 BindListEntry ReadEntry(const json& item, bool chineseDisplay)
 {
     BindListEntry entry;
     if (const auto type = item.find("accounttype"); type != item.end() && *type == "kdcloud") {
         entry.accountTypeText = Utf8ToAnsi("铿朵云账号");
     }
-    ReadText(item, "username", entry.username);
-    ReadText(item, "names", entry.names);
-    ReadText(item, "phone", entry.phone);
-    ReadText(item, "usertype", entry.usertype);
+    entry.username = AnsiTextOf(item, "username");
+    entry.names = AnsiTextOf(item, "names");
+    entry.phone = AnsiTextOf(item, "phone");
+    entry.usertype = AnsiTextOf(item, "usertype");
     if (chineseDisplay && entry.usertype == "observer") {
         entry.usertype = Utf8ToAnsi("观察员");
     } else if (chineseDisplay && entry.usertype == "admin") {
         entry.usertype = Utf8ToAnsi("管理员");
     }
-    ReadText(item, "company", entry.company);
+    entry.company = AnsiTextOf(item, "company");
     return entry;
 }
 
@@ -69,10 +61,10 @@ BindListReply BindListReply::Parse(const std::string& text, bool chineseDisplay)
             reply.kdcloudnum = ToInt32(root.at("kdcloudnum"));
         }
         if (const auto admin = root.find("adminuser"); admin != root.end() && admin->is_object()) {
-            ReadText(*admin, "username", reply.admin.username);
-            ReadText(*admin, "names", reply.admin.names);
-            ReadText(*admin, "phone", reply.admin.phone);
-            ReadText(*admin, "usertype", reply.admin.usertype);
+            reply.admin.username = AnsiTextOf(*admin, "username");
+            reply.admin.names = AnsiTextOf(*admin, "names");
+            reply.admin.phone = AnsiTextOf(*admin, "phone");
+            reply.admin.usertype = AnsiTextOf(*admin, "usertype");
         }
         if (const auto list = root.find("value"); list != root.end() && list->is_array()) {
             for (const json& item : *list) {

@@ -1,7 +1,7 @@
 #include "ui/binding/BindManageModel.h"
 
 #include "link/AdapterClient.h"
-#include "link/JsonNumber.h"
+#include "link/JsonText.h"
 #include "platform/TextEncoding.h"
 #include "ui/framework/CloudErrorText.h"
 #include "ui/framework/UiText.h"
@@ -14,15 +14,6 @@
 using nlohmann::json;
 
 namespace {
-
-// Returns a text member in the ANSI code page; empty when it is missing or
-// not a text.
-std::string TextOf(const json& object, const char* key)
-{
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? Utf8ToAnsi(found->get<std::string>())
-                                                       : std::string();
-}
 
 // Returns a number member clamped to 32 bits, or `otherwise` when it is
 // missing or not a number.
@@ -83,7 +74,7 @@ bool BindManageModel::ReadPage(const std::string& text)
         return false;
     }
     if (const auto result = root->find("result"); result != root->end() && *result == "fail") {
-        m_message = TextOf(*root, "message");
+        m_message = AnsiTextOf(*root, "message");
         m_errorNo = static_cast<int>(NumberOf(*root, "errorno", -1));
         return false;
     }
@@ -109,9 +100,9 @@ bool BindManageModel::ReadPage(const std::string& text)
 
 BindAccountRecord BindManageModel::ReadRecord(const json& object) const
 {
-    BindAccountRecord record {TextOf(object, "accounttype"), TextOf(object, "username"),
-        TextOf(object, "names"), TextOf(object, "phone"), TextOf(object, "usertype"),
-        TextOf(object, "company")};
+    BindAccountRecord record {AnsiTextOf(object, "accounttype"), AnsiTextOf(object, "username"),
+        AnsiTextOf(object, "names"), AnsiTextOf(object, "phone"), AnsiTextOf(object, "usertype"),
+        AnsiTextOf(object, "company")};
     if (m_chinese) {
         if (record.accountType == "kdcloud") {
             record.accountType = Utf8ToAnsi("铿朵云账号");
@@ -139,10 +130,10 @@ bool BindManageModel::LoadAdmin()
         return false;
     }
     if (const auto admin = root->find("adminuser"); admin != root->end() && admin->is_object()) {
-        m_admin.username = TextOf(*admin, "username");
-        m_admin.names = TextOf(*admin, "names");
-        m_admin.phone = TextOf(*admin, "phone");
-        m_admin.usertype = TextOf(*admin, "usertype");
+        m_admin.username = AnsiTextOf(*admin, "username");
+        m_admin.names = AnsiTextOf(*admin, "names");
+        m_admin.phone = AnsiTextOf(*admin, "phone");
+        m_admin.usertype = AnsiTextOf(*admin, "usertype");
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "ui/repair/RepairRecordList.h"
 
 #include "link/JsonNumber.h"
+#include "link/JsonText.h"
 #include "platform/TextEncoding.h"
 #include "ui/framework/TextRow.h"
 #include "ui/framework/UiText.h"
@@ -12,14 +13,6 @@
 using nlohmann::json;
 
 namespace {
-
-// The text of `key`, converted for display; empty when it is not a text.
-std::string TextField(const json& record, const char* key)
-{
-    const auto found = record.find(key);
-    return found != record.end() && found->is_string() ? Utf8ToAnsi(found->get<std::string>())
-                                                       : std::string();
-}
 
 int PagesFor(long long records)
 {
@@ -127,11 +120,11 @@ bool RepairRecordList::Parse(
             continue;
         }
         const auto status = item.find("status");
-        read.push_back({TextField(item, "createtime"), TextField(item, "repairid"),
+        read.push_back({AnsiTextOf(item, "createtime"), AnsiTextOf(item, "repairid"),
             StatusText(
                 status != item.end() && status->is_string() ? status->get<std::string>() : std::string(),
                 english),
-            TextField(item, "handler"), TextField(item, "content")});
+            AnsiTextOf(item, "handler"), AnsiTextOf(item, "content")});
     }
     const auto total = parsed.find("allnum");
     // Without a usable total, the records that came are all there are.
