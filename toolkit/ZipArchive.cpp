@@ -1,5 +1,7 @@
 #include "toolkit/ZipArchive.h"
 
+#include "toolkit/ZipFileWindow.h"
+
 #include <algorithm>
 #include <cctype>
 #include <minizip/unzip.h>
@@ -33,7 +35,8 @@ std::string Folded(std::string text)
 
 ZipArchive::ZipArchive(const std::string& path)
 {
-    m_archive = unzOpen64(path.c_str());
+    zlib_filefunc64_def functions = ZipFileWindow::Functions();
+    m_archive = unzOpen2_64(path.c_str(), &functions);
     if (m_archive == nullptr) {
         return;
     }

@@ -1,7 +1,8 @@
-// Speed of building a desktop-sized skin from the cached skin archive and of
-// repainting a whole 1024x768 window with it.
+// Speed of opening a skin archive, of building a desktop-sized skin from the
+// cached skin archive and of repainting a whole 1024x768 window with it.
 
 #include "toolkit/DuiLib.h"
+#include "toolkit/ZipArchive.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -97,6 +98,33 @@ void BM_BuildDesktopSkin(benchmark::State& state)
     state.counters["controls"] = controls;
 }
 BENCHMARK(BM_BuildDesktopSkin)->Unit(benchmark::kMicrosecond);
+
+// Opening a skin archive of the program's size (about two hundred skins and
+// pictures) and reading one skin from it: what the main window pays once at
+// start-up before it builds its skin.
+void BM_OpenSkinArchiveAndReadOne(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("skin.zip").toStdString();
+    const QByteArray skin(6000, 'x');
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (int i = 0; i < 210; ++i) {
+        const std::string name = "skin_page_" + std::to_string(i) + "_px20_en.xml";
+        zip_source_t* source
+            = zip_source_buffer(archive, skin.constData(), static_cast<zip_uint64_t>(skin.size()), 0);
+        zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
+    }
+    zip_close(archive);
+    for (auto _ : state) {
+        ZipArchive opened(path);
+        if (!opened.Read("skin_page_105_px20_en.xml")) {
+            state.SkipWithError("the archive could not be read");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_OpenSkinArchiveAndReadOne)->Unit(benchmark::kMicrosecond);
 
 void BM_FullRepaint1024x768(benchmark::State& state)
 {

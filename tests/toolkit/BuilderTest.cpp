@@ -1,3 +1,4 @@
+#include "support/TestZip.h"
 #include "toolkit/DuiLib.h"
 
 #include <QDir>
@@ -6,7 +7,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-#include <zip.h>
 
 using namespace DuiLib;
 
@@ -159,18 +159,9 @@ public:
         file.write(data);
     }
 
-    void WriteZip(
-        const std::string& name, const std::vector<std::pair<std::string, QByteArray>>& entries) const
+    void WriteZip(const std::string& name, const ZipEntries& entries) const
     {
-        int error = 0;
-        zip_t* archive = zip_open(Path(name).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-        ASSERT_NE(archive, nullptr);
-        for (const auto& [entry, data] : entries) {
-            zip_source_t* source
-                = zip_source_buffer(archive, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
-            ASSERT_GE(zip_file_add(archive, entry.c_str(), source, ZIP_FL_OVERWRITE), 0);
-        }
-        ASSERT_EQ(zip_close(archive), 0);
+        ASSERT_TRUE(WriteTestZip(Path(name), entries));
     }
 
 private:
