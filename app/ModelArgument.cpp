@@ -4,9 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+bool IsModelArgument(const std::string& argument)
+{
+    return argument == "PX10" || argument == "PX20" || argument == "Normal";
+}
+
 bool ApplyModelArgument(const std::string& argument, const AdapterLinkOptions& options)
 {
-    if (argument != "PX10" && argument != "PX20" && argument != "Normal") {
+    if (!IsModelArgument(argument)) {
         return false;
     }
     if (!options.IsRunning("KdCloudAdapter.exe")) {

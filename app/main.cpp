@@ -3,7 +3,6 @@
 #include "app/DiagnosticsArchive.h"
 #include "app/DiagnosticsReport.h"
 #include "app/FirstPaintWatch.h"
-#include "app/FontConfigWarmUp.h"
 #include "app/InstanceLock.h"
 #include "app/InstanceServer.h"
 #include "app/ModelArgument.h"
@@ -11,6 +10,7 @@
 #include "app/ScreenshotMode.h"
 #include "app/SingleInstance.h"
 #include "app/StartupReport.h"
+#include "app/StartupTask.h"
 #include "platform/EventLog.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/TrayIcon.h"
@@ -21,11 +21,13 @@
 #include "ui/main/VoDiviravEZUduru.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QThread>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -162,18 +164,37 @@ int main(int argc, char* argv[])
     if (const std::optional<int> exitCode = RunCommandLine(command)) {
         return *exitCode;
     }
-    FontConfigWarmUp fonts;
+    // The font configuration (dozens of small XML files) loads while the
+    // toolkit connects to the display; the first painted text finds it
+    // loaded. The configuration library is safe to initialise from any
+    // thread.
+    StartupTask fonts([] { FcInit(); });
     OpenProgramLog();
 
     // Crash reports go to the adapter's data folder from the first moment.
     const std::string dumpFolder = CrashReportFolder();
     InstallCrashHandler(dumpFolder);
 
+    // The model and language come from the adapter in the same time when
+    // this is the only instance and no model argument is to change them
+    // first. A start that finds the lock taken reads nothing ahead, so that
+    // it gives way at once whatever the adapter does.
+    InstanceLock lock;
+    std::optional<StartupTask> settingsRead;
+    if (!IsModelArgument(command.modelArgument) && lock.Acquire() == 0) {
+        settingsRead.emplace([] { UiSettings::Shared().Load(); });
+    }
+
     QApplication app(argc, argv);
     // Closing the main window only hides it; the program lives in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
     // Qt installs signal handlers of its own on start; ours come last.
     InstallCrashHandler(dumpFolder);
+    // The toolkit asks for the desktop's message bus when it first shows a
+    // window (for the accessibility bridge) and waits for it; where no bus
+    // runs, the bus library first tries to start one. Asked now, that
+    // happens while the main window is built.
+    StartupTask sessionBus([] { QDBusConnection::sessionBus(); });
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     CPaintManagerUI::SetResourcePath(programFolder.toLocal8Bit().constData());
@@ -182,7 +203,6 @@ int main(int argc, char* argv[])
 
     const bool modelSwitched = ApplyModelArgument(command.modelArgument);
 
-    InstanceLock lock;
     const RunningInstance running(InstanceName());
     SingleInstance single(lock, running, InstancePlatform());
     if (const std::optional<int> exitCode = single.Decide(modelSwitched)) {
@@ -190,7 +210,11 @@ int main(int argc, char* argv[])
     }
     SweepDeadTrayIcons();
 
-    UiSettings::Shared().Load();
+    if (settingsRead) {
+        settingsRead->Wait();
+    } else {
+        UiSettings::Shared().Load();
+    }
     LogEvent("start: " + ProgramFacts());
     fonts.Wait();
     VoDiviravEZUduru mainWindow;

@@ -22,7 +22,7 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(Threads REQUIRED)
 
 if(DADOVIZUD_BUILD_UI)
-  find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network)
+  find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network DBus)
   find_package(pugixml REQUIRED)
   pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
   pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
