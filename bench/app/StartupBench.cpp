@@ -121,7 +121,9 @@ double Median(std::vector<double> values)
 }
 
 // Medians, as other work on the machine makes single starts slow now and
-// then. The contenders take turns at going first.
+// then; with fewer than about forty starts each, the ratio of two medians
+// still moves by a tenth from one run to the next. The contenders take turns
+// at going first.
 void BM_StartToFirstPaint(benchmark::State& state)
 {
     Sandbox sandbox;
@@ -155,7 +157,7 @@ void BM_StartToFirstPaint(benchmark::State& state)
     state.counters["ratio"] = Median(contenders[0].seconds) / Median(contenders[1].seconds);
     state.counters["ratio_text"] = Median(contenders[0].seconds) / Median(contenders[2].seconds);
 }
-BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(41);
 
 // The program's peak memory once it has also run its first status tick
 // (five seconds after the start), which fills the main window from the
