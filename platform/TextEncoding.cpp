@@ -5,7 +5,8 @@
 
 namespace {
 
-// One iconv conversion descriptor, closed on scope exit.
+// One iconv conversion descriptor, closed on scope exit. Opening one looks
+// the code page up and loads its tables; each thread keeps one per direction.
 class Converter {
 public:
     Converter(const char* to, const char* from)
@@ -28,6 +29,8 @@ public:
     // are replaced instead of failing.
     bool convert(std::string_view input, std::string& output, const char* replacement)
     {
+        // A conversion that failed half-way left the descriptor mid-way.
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         output.clear();
         char* in = const_cast<char*>(input.data());
         size_t inLeft = input.size();
@@ -98,11 +101,25 @@ private:
     iconv_t m_cd;
 };
 
+// ASCII is the same in both encodings.
+bool IsAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::string AnsiToUtf8(std::string_view ansi)
 {
-    Converter converter("UTF-8", "GBK");
+    if (IsAscii(ansi)) {
+        return std::string(ansi);
+    }
+    thread_local Converter converter("UTF-8", "GBK");
     std::string result;
     if (!converter.valid() || !converter.convert(ansi, result, nullptr)) {
         return std::string(ansi);
@@ -112,7 +129,10 @@ std::string AnsiToUtf8(std::string_view ansi)
 
 std::string Utf8ToAnsi(std::string_view utf8)
 {
-    Converter converter("GBK", "UTF-8");
+    if (IsAscii(utf8)) {
+        return std::string(utf8);
+    }
+    thread_local Converter converter("GBK", "UTF-8");
     std::string result;
     if (!converter.valid() || !converter.convert(utf8, result, "?")) {
         return std::string(utf8);
