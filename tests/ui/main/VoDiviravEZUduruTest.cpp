@@ -537,7 +537,7 @@ TEST_F(MainWindowTest, TheTrayIconStartsWithTheStatusAsItsTooltip)
 
 TEST_F(MainWindowTest, TheTrayIconShowsTheTitleUntilTheFirstReadArrives)
 {
-    UiDriver ui = Open("PX20", "English");
+    Open("PX20", "English");
     window->AddTrayIcon();
     EXPECT_EQ(window->Tray()->ToolTip(), VoDiviravEZUduru::kTitle) << "adding the icon waits for nobody";
     WaitForStatus(0);
@@ -587,7 +587,7 @@ TEST_F(MainWindowTest, AStatusTickAsksEachQuestionOnceInTheAdaptersOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.model) + " backup " + c.backupEnable);
         adapter.ReplyBackupEnable(c.backupEnable);
-        UiDriver ui = Open(c.model, "English");
+        Open(c.model, "English");
         adapter.ClearRequests();
         Tick(VoDiviravEZUduru::kStatusTimer);
         EXPECT_EQ(adapter.RequestIds(), c.expected);
