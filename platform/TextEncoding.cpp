@@ -101,6 +101,17 @@ private:
     iconv_t m_cd;
 };
 
+// Lead bytes of GBK's two-byte characters, and the bytes that may follow one.
+bool IsGbkLeadByte(unsigned char byte)
+{
+    return byte >= 0x81 && byte <= 0xFE;
+}
+
+bool IsGbkTrailByte(unsigned char byte)
+{
+    return byte >= 0x40 && byte <= 0xFE && byte != 0x7F;
+}
+
 // ASCII is the same in both encodings.
 bool IsAscii(std::string_view text)
 {
@@ -138,4 +149,19 @@ std::string Utf8ToAnsi(std::string_view utf8)
         return std::string(utf8);
     }
     return result;
+}
+
+std::string CutAnsiText(std::string_view ansi, size_t limit)
+{
+    size_t end = 0;
+    while (end < ansi.size()) {
+        const bool pair = IsGbkLeadByte(static_cast<unsigned char>(ansi[end])) && end + 1 < ansi.size()
+            && IsGbkTrailByte(static_cast<unsigned char>(ansi[end + 1]));
+        const size_t next = end + (pair ? 2 : 1);
+        if (next > limit) {
+            break;
+        }
+        end = next;
+    }
+    return std::string(ansi.substr(0, end));
 }

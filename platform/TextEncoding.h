@@ -13,3 +13,9 @@ std::string AnsiToUtf8(std::string_view ansi);
 // Returns the ANSI (GBK) form of a UTF-8 text. Characters GBK cannot hold
 // become '?'. When the text is not valid UTF-8, returns it unchanged.
 std::string Utf8ToAnsi(std::string_view utf8);
+
+// Returns the longest start of an ANSI (GBK) text that fits in `limit` bytes
+// and ends on a whole character: a two-byte character that would straddle
+// the limit is left out whole. A lead byte without a valid trail byte counts
+// as a character of one byte.
+std::string CutAnsiText(std::string_view ansi, size_t limit);

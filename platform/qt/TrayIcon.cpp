@@ -7,21 +7,6 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-namespace {
-
-// Lead bytes of GBK's two-byte characters; every other byte is one character.
-bool IsGbkLeadByte(unsigned char byte)
-{
-    return byte >= 0x81 && byte <= 0xFE;
-}
-
-bool IsGbkTrailByte(unsigned char byte)
-{
-    return byte >= 0x40 && byte <= 0xFE && byte != 0x7F;
-}
-
-} // namespace
-
 TrayIcon::TrayIcon(const QIcon& icon)
     : m_menu(std::make_unique<QMenu>())
     , m_icon(std::make_unique<QSystemTrayIcon>(icon))
@@ -85,17 +70,7 @@ void TrayIcon::SetOnExit(std::function<void()> handler)
 
 std::string TrayIcon::CutToolTip(const std::string& text)
 {
-    size_t end = 0;
-    while (end < text.size()) {
-        const bool pair = IsGbkLeadByte(static_cast<unsigned char>(text[end])) && end + 1 < text.size()
-            && IsGbkTrailByte(static_cast<unsigned char>(text[end + 1]));
-        const size_t next = end + (pair ? 2 : 1);
-        if (next > kMaxToolTipBytes) {
-            break;
-        }
-        end = next;
-    }
-    return text.substr(0, end);
+    return CutAnsiText(text, kMaxToolTipBytes);
 }
 
 void TrayIcon::SetToolTip(const std::string& toolTip)

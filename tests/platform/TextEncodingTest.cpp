@@ -41,3 +41,27 @@ TEST(TextEncoding, AFailedConversionLeavesTheNextOneIntact)
         EXPECT_EQ(AnsiToUtf8(gbk), utf8);
     }
 }
+
+TEST(TextEncoding, CutsAtTheLastWholeCharacterWithinTheLimit)
+{
+    const std::string zhong = Utf8ToAnsi("中"); // two bytes
+    struct Case {
+        std::string text;
+        size_t limit;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"abc", 3, "abc"},
+        {"abcd", 3, "abc"},
+        {"ab" + zhong, 3, "ab"}, // the character would straddle the limit: left out whole
+        {"a" + zhong + "b", 3, "a" + zhong},
+        {zhong + zhong, 3, zhong},
+        {"ab\x81", 3, "ab\x81"}, // a lead byte at the end is one byte
+        {"a\x81\x7F", 2, "a\x81"}, // so is one without a valid trail byte
+        {"", 5, ""},
+        {zhong, 0, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CutAnsiText(c.text, c.limit), c.kept) << c.text.size() << " bytes, limit " << c.limit;
+    }
+}

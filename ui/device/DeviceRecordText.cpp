@@ -4,7 +4,6 @@
 #include "platform/TextEncoding.h"
 #include "ui/framework/MachineCategories.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -24,12 +23,6 @@ const RequiredItem kRequired[] = {
     {&DeviceInfo::contactPhone, "Telephone number, ", "报修人手机号、"},
     {&DeviceInfo::serviceNum, "Repair receiver's phone, ", "报修接收人手机号、"},
 };
-
-// In code page 936 a byte from 0x81 on starts a two-byte character.
-bool StartsDoubleByte(unsigned char byte)
-{
-    return byte >= 0x81 && byte != 0xFF;
-}
 
 } // namespace
 
@@ -64,13 +57,5 @@ std::string DeviceRecordText::TypeText(const DeviceInfo& record, bool english)
 
 std::string DeviceRecordText::FitToLimit(const std::string& text, std::size_t limit)
 {
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const std::size_t width = StartsDoubleByte(static_cast<unsigned char>(text[end])) ? 2 : 1;
-        if (end + width > limit) {
-            break;
-        }
-        end += width;
-    }
-    return text.substr(0, std::min(end, text.size()));
+    return CutAnsiText(text, limit);
 }
