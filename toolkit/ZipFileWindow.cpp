@@ -19,6 +19,7 @@ constexpr size_t kWindowSize = 64 * 1024;
 
 ZipFileWindow::ZipFileWindow(int descriptor)
     : m_descriptor(descriptor)
+    , m_window(kWindowSize)
 {
     struct stat status { };
     if (::fstat(descriptor, &status) == 0 && status.st_size > 0) {
@@ -52,7 +53,6 @@ unsigned long ZipFileWindow::Read(void* buffer, unsigned long size)
     while (copied < size) {
         const bool inWindow = m_position >= m_windowStart && m_position < m_windowStart + m_windowLength;
         if (!inWindow) {
-            m_window.resize(kWindowSize);
             ssize_t got;
             do {
                 got = ::pread(m_descriptor, m_window.data(), kWindowSize, static_cast<off_t>(m_position));

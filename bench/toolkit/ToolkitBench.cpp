@@ -11,11 +11,30 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 #include <zip.h>
 
 using namespace DuiLib;
 
 namespace {
+
+using ZipEntries = std::vector<std::pair<std::string, QByteArray>>;
+
+// Writes a zip archive of `entries` (path inside the archive, bytes) to
+// `path`.
+void WriteZip(const std::string& path, const ZipEntries& entries)
+{
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    for (const auto& [name, data] : entries) {
+        zip_source_t* source
+            = zip_source_buffer(archive, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
+        zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
+    }
+    zip_close(archive);
+}
 
 // The skin archive of the benchmarks: the representative skin beside this
 // file and the images it names, in a temporary resource folder.
@@ -29,15 +48,7 @@ public:
         m_entries.emplace_back("skin_bench.xml", skin.readAll());
         m_entries.emplace_back("qr.png", Png(160, 160, Qt::black));
         m_entries.emplace_back("btn.png", Png(80, 36, QColor(0, 138, 245)));
-        std::string zipPath = m_dir.filePath("skin.zip").toStdString();
-        int error = 0;
-        zip_t* archive = zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-        for (const auto& [name, data] : m_entries) {
-            zip_source_t* source
-                = zip_source_buffer(archive, data.constData(), static_cast<zip_uint64_t>(data.size()), 0);
-            zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
-        }
-        zip_close(archive);
+        WriteZip(m_dir.filePath("skin.zip").toStdString(), m_entries);
         CPaintManagerUI::SetResourcePath(m_dir.path().toLocal8Bit().constData());
         CPaintManagerUI::SetResourceZip("skin.zip", true);
     }
@@ -55,7 +66,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    std::vector<std::pair<std::string, QByteArray>> m_entries;
+    ZipEntries m_entries;
 };
 
 void EnsureResources()
@@ -106,16 +117,11 @@ void BM_OpenSkinArchiveAndReadOne(benchmark::State& state)
 {
     QTemporaryDir dir;
     const std::string path = dir.filePath("skin.zip").toStdString();
-    const QByteArray skin(6000, 'x');
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ZipEntries entries;
     for (int i = 0; i < 210; ++i) {
-        const std::string name = "skin_page_" + std::to_string(i) + "_px20_en.xml";
-        zip_source_t* source
-            = zip_source_buffer(archive, skin.constData(), static_cast<zip_uint64_t>(skin.size()), 0);
-        zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE);
+        entries.emplace_back("skin_page_" + std::to_string(i) + "_px20_en.xml", QByteArray(6000, 'x'));
     }
-    zip_close(archive);
+    WriteZip(path, entries);
     for (auto _ : state) {
         ZipArchive opened(path);
         if (!opened.Read("skin_page_105_px20_en.xml")) {
